@@ -1,0 +1,123 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+QString g_title;
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Warning: return QMessageBox::Warning;
+    case MsgIcon::Error: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString DefaultTitle(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Warning: return QStringLiteral("Предупреждение");
+    case MsgIcon::Error: return QStringLiteral("Ошибка");
+    case MsgIcon::Information: return QStringLiteral("Информация");
+    case MsgIcon::Question: return QStringLiteral("Подтверждение");
+    case MsgIcon::None: break;
+    }
+    return ApplicationTitle();
+}
+
+class QtDialogs final : public DialogSeam {
+public:
+    MsgResult Message(const QString& title, const QString& text, MsgIcon icon,
+                      MsgButtons buttons) override {
+        QMessageBox box(ToQt(icon), title.isEmpty() ? DefaultTitle(icon) : title, text);
+        QAbstractButton* ok = nullptr;
+        QAbstractButton* yes = nullptr;
+        QAbstractButton* no = nullptr;
+        QAbstractButton* cancel = nullptr;
+        switch (buttons) {
+        case MsgButtons::Ok:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            box.setEscapeButton(ok);
+            break;
+        case MsgButtons::YesNo:
+            yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            box.setEscapeButton(no);
+            break;
+        case MsgButtons::YesNoCancel:
+            yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+            no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+            break;
+        }
+        box.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : yes));
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        if (clicked == yes && yes) return MsgResult::Yes;
+        if (clicked == no && no) return MsgResult::No;
+        if (clicked == ok && ok) return MsgResult::Ok;
+        return buttons == MsgButtons::YesNo ? MsgResult::No
+               : buttons == MsgButtons::Ok  ? MsgResult::Ok
+                                            : MsgResult::Cancel;
+    }
+
+    void ErrorBox(const QString& text) override {
+        Message(ApplicationTitle(), text, MsgIcon::Error, MsgButtons::Ok);
+    }
+
+    std::optional<QString> OpenFileName(const FileDialogOptions& o) override {
+        QFileDialog dialog(nullptr, o.title, o.startPath, o.filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(o.defaultSuffix);
+        if (!o.startPath.isEmpty()) dialog.selectFile(o.startPath);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QString> SaveFileName(const FileDialogOptions& o) override {
+        QFileDialog dialog(nullptr, o.title, o.startPath, o.filter);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(o.defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+        if (!o.startPath.isEmpty()) dialog.selectFile(o.startPath);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+QtDialogs g_real;
+DialogSeam* g_seam = nullptr;
+
+} // namespace
+
+DialogSeam& Dialogs() { return g_seam ? *g_seam : g_real; }
+void SetDialogs(DialogSeam* seam) { g_seam = seam; }
+
+void SetApplicationTitle(const QString& title) { g_title = title; }
+QString ApplicationTitle() { return g_title; }
+
+void ShowMessage(const QString& text) {
+    Dialogs().Message(ApplicationTitle(), text, MsgIcon::None, MsgButtons::Ok);
+}
+
+MsgResult MessageDlg(const QString& text, MsgIcon icon, MsgButtons buttons) {
+    return Dialogs().Message(QString(), text, icon, buttons);
+}
+
+void ShowError(const QString& text) { Dialogs().ErrorBox(text); }
+
+} // namespace platform

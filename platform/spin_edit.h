@@ -1,0 +1,75 @@
+#pragma once
+// The spin edit of the original form library: an edit with up/down buttons for an
+// integer or a float value.
+//  - a value set from code is clamped to [MinValue, MaxValue] (NaN counts as
+//    MinValue) and shown with the set decimals and the system decimal separator;
+//  - MinValue = MaxValue means no limits;
+//  - text that cannot be read as a number counts as MinValue (truncated for the
+//    integer kind); the value read is not clamped until the field is left;
+//  - leaving the field clamps the shown value, and so does a button's click
+//    before it acts (CommitSpinEdits);
+//  - keys that cannot belong to a number are refused with a beep;
+//  - Change is raised only when the shown text changes, also from code.
+#include <QAbstractSpinBox>
+
+namespace platform {
+
+class SpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    enum class Kind { Integer, Float };
+    explicit SpinEdit(Kind kind = Kind::Integer, QWidget* parent = nullptr);
+
+    Kind ValueKind() const { return kind_; }
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    double Increment() const { return increment_; }
+    int Decimals() const { return decimals_; }
+    void SetMinValue(double v) { min_ = v; }
+    void SetMaxValue(double v) { max_ = v; }
+    void SetRange(double min, double max) { min_ = min; max_ = max; }
+    void SetIncrement(double v) { increment_ = v; }
+    void SetDecimals(int d) { decimals_ = d; }
+
+    // The value the text stands for (MinValue when it is no number).
+    double Value() const;
+    // Value rounded half to even to an integer.
+    int AsInteger() const;
+    void SetValue(double value);
+    // Clamps the shown value, as leaving the field does.
+    void Commit();
+    // Brings a value into range.
+    double CheckValue(double value) const;
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    void stepBy(int steps) override;
+
+signals:
+    void Change();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString Format(double value) const;
+    bool AcceptsChar(QChar c) const;
+    void OnTextEdited(const QString& text);
+
+    Kind kind_;
+    double min_ = 0;
+    double max_ = 0;
+    double increment_ = 1;
+    int decimals_ = 2;
+    QString lastText_;
+};
+
+// Clamps the shown value of every spin edit in a window.
+void CommitSpinEdits(QWidget* window);
+
+} // namespace platform

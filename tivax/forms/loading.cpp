@@ -1,0 +1,87 @@
+#include "forms/loading.h"
+
+#include "forms/guide.h"
+#include "forms/main_window.h"
+#include "model/work_state.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+
+namespace tivax {
+
+TForm3* Form3 = nullptr;
+QImage* GraphBitmap = nullptr;
+
+TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platform::Borderless | platform::FixedSize) {
+    SetClientSize(401, 201);
+
+    ImageMain = new QLabel(this);
+    ImageMain->setGeometry(0, 0, 401, 201);
+    ImageMain->setPixmap(QPixmap(QStringLiteral(":/images/loading.png")));
+
+    ImageBlue = QPixmap(QStringLiteral(":/images/blue1.png"));
+    ImageBlue2 = QPixmap(QStringLiteral(":/images/blue2.png"));
+    ImageBlue3 = QPixmap(QStringLiteral(":/images/blue3.png"));
+    ImageGreen = QPixmap(QStringLiteral(":/images/green.png"));
+    ImageLeft = QPixmap(QStringLiteral(":/images/header_left.png"));
+    ImageMiddle = QPixmap(QStringLiteral(":/images/header_middle.png"));
+    ImageRight = QPixmap(QStringLiteral(":/images/header_right.png"));
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(16, 160, 32, 32);
+    Label1 = new QLabel(QStringLiteral("Загрузка..."), this);
+    Label1->setFont(platform::MakeFont(QStringLiteral("Courier New"), 10, true));
+    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label1->setGeometry(54, 166, 140, 20);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(false);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::RunHandler(nullptr, [this] { Timer1Timer(); }); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(150);
+    connect(Timer2, &QTimer::timeout, this, [this] { platform::RunHandler(nullptr, [this] { Timer2Timer(); }); });
+
+    // FormCreate: the bitmap, the program's folder and the timers.
+    GraphBitmap = new QImage(1600, 1200, QImage::Format_RGB32);
+    GraphBitmap->fill(Qt::white);
+    GraphBitmap->setDotsPerMeterX(3780);
+    GraphBitmap->setDotsPerMeterY(3780);
+    QString dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
+    ProgramDir = dir;
+    Timer1->start();
+    Timer2->start();
+    CenterOnScreen();
+}
+
+TForm3::~TForm3() {
+    // FormDestroy
+    delete GraphBitmap;
+    GraphBitmap = nullptr;
+}
+
+void TForm3::Timer2Timer() {
+    spinFrame_ = (spinFrame_ + 1) % 3;
+    const QPixmap& frame = spinFrame_ == 0 ? ImageBlue : spinFrame_ == 1 ? ImageBlue2 : ImageBlue3;
+    Image1->setPixmap(frame);
+}
+
+void TForm3::Timer1Timer() {
+    Timer1->stop();
+    Timer2->stop();
+    hide();
+    Form1->Show();
+    SetGuideStep(4, -1);
+    Form2->Show();
+}
+
+void TForm3::FormClose() {
+    // The loading window is the application's main window: closing it ends the program.
+    QApplication::quit();
+}
+
+} // namespace tivax

@@ -1,0 +1,43 @@
+#pragma once
+// The loading window: shown first, hands over to the main window after two
+// seconds, and holds the pictures other windows copy. Closing it ends the program.
+#include "platform/form.h"
+
+#include <QImage>
+
+class QLabel;
+class QTimer;
+
+namespace tivax {
+
+// The one off-screen bitmap the graphs are drawn into.
+extern QImage* GraphBitmap;
+
+class TForm3 : public platform::Form {
+    Q_OBJECT
+public:
+    TForm3();
+    ~TForm3() override;
+
+    void Timer1Timer();
+    void Timer2Timer();
+    int SpinFrame() const { return spinFrame_; }
+
+    QLabel* ImageMain = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QPixmap ImageBlue, ImageBlue2, ImageBlue3, ImageGreen;
+    QPixmap ImageLeft, ImageMiddle, ImageRight;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void FormClose() override;
+
+private:
+    int spinFrame_ = 0;
+};
+
+extern TForm3* Form3;
+
+} // namespace tivax

@@ -1,0 +1,7 @@
+#include "model/texts_file.h"
+
+namespace tivax {
+
+void LoadTexts() {}
+
+} // namespace tivax
