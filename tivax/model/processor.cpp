@@ -1,0 +1,7 @@
+#include "model/processor.h"
+
+namespace tivax {
+
+void CalcProcessor() {}
+
+} // namespace tivax
