@@ -41,7 +41,7 @@ double SpinEdit::Value() const {
         return std::trunc(min_);
     }
     bool ok = false;
-    const double v = QLocale::system().toDouble(text, &ok);
+    const double v = QLocale().toDouble(text, &ok);
     if (!ok || std::isnan(v)) return min_;
     return v;
 }
@@ -64,7 +64,7 @@ QString SpinEdit::Format(double value) const {
         if (r <= -2147483648.0) return QString::number(-2147483647 - 1);
         return QString::number(static_cast<long long>(r));
     }
-    QLocale locale = QLocale::system();
+    QLocale locale = QLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals_);
 }
@@ -94,7 +94,7 @@ bool SpinEdit::AcceptsChar(QChar c) const {
     if (c.isDigit()) return true;
     if (c == QLatin1Char('-') || c == QLatin1Char('+')) return true;
     if (kind_ == Kind::Float) {
-        const QString sep = QLocale::system().decimalPoint();
+        const QString sep = QLocale().decimalPoint();
         if (!sep.isEmpty() && c == sep.at(0)) return true;
     }
     return false;

@@ -2,7 +2,8 @@
 // The spin edit of the original form library: an edit with up/down buttons for an
 // integer or a float value.
 //  - a value set from code is clamped to [MinValue, MaxValue] (NaN counts as
-//    MinValue) and shown with the set decimals and the system decimal separator;
+//    MinValue) and shown with the set decimals and the decimal separator of the
+//    default locale (the system's, unless a test sets another);
 //  - MinValue = MaxValue means no limits;
 //  - text that cannot be read as a number counts as MinValue (truncated for the
 //    integer kind); the value read is not clamped until the field is left;

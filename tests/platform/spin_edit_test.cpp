@@ -1,0 +1,115 @@
+#include "platform/form.h"
+#include "platform/spin_edit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using platform::SpinEdit;
+
+namespace {
+
+class SpinEditTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    static SpinEdit* FloatEdit(QWidget* parent = nullptr) {
+        auto* edit = new SpinEdit(SpinEdit::Kind::Float, parent);
+        edit->SetRange(0.1, 5);
+        edit->SetIncrement(0.1);
+        edit->SetDecimals(2);
+        return edit;
+    }
+};
+
+TEST_F(SpinEditTest, ValueFromCodeIsClampedAndShownWithTheLocaleSeparator) {
+    std::unique_ptr<SpinEdit> edit(FloatEdit());
+    struct Case { double set; const char* shown; };
+    const Case cases[] = {{1, "1,00"}, {2.345, "2,35"}, {9, "5,00"}, {-3, "0,10"}, {NAN, "0,10"}};
+    for (const Case& c : cases) {
+        edit->SetValue(c.set);
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown)) << c.set;
+    }
+}
+
+TEST_F(SpinEditTest, TextThatIsNoNumberCountsAsMinValue) {
+    std::unique_ptr<SpinEdit> edit(FloatEdit());
+    edit->SetText(QString());
+    EXPECT_EQ(edit->Value(), 0.1);
+    edit->SetText(QStringLiteral("1.5"));  // the other separator is no number here
+    EXPECT_EQ(edit->Value(), 0.1);
+    edit->SetText(QStringLiteral("7,5"));  // typed values are not clamped until the field is left
+    EXPECT_EQ(edit->Value(), 7.5);
+
+    SpinEdit integer(SpinEdit::Kind::Integer);
+    integer.SetRange(50.7, 1000);
+    integer.SetText(QStringLiteral("3,5"));
+    EXPECT_EQ(integer.Value(), 50);
+}
+
+TEST_F(SpinEditTest, EqualLimitsMeanNoLimits) {
+    SpinEdit edit(SpinEdit::Kind::Integer);
+    edit.SetValue(-123456);
+    EXPECT_EQ(edit.Text(), QStringLiteral("-123456"));
+}
+
+TEST_F(SpinEditTest, CommitClampsTheShownValue) {
+    std::unique_ptr<SpinEdit> edit(FloatEdit());
+    edit->SetText(QStringLiteral("12"));
+    edit->Commit();
+    EXPECT_EQ(edit->Text(), QStringLiteral("5,00"));
+    edit->SetText(QStringLiteral("2,5"));
+    edit->Commit();
+    EXPECT_EQ(edit->Text(), QStringLiteral("2,5"));  // a value in range keeps its text
+}
+
+TEST_F(SpinEditTest, ChangeOnlyWhenTheShownTextChanges) {
+    std::unique_ptr<SpinEdit> edit(FloatEdit());
+    edit->SetValue(1);
+    QSignalSpy changes(edit.get(), &SpinEdit::Change);
+    edit->SetValue(1);
+    edit->SetValue(1.001);  // shows "1,00" again
+    EXPECT_EQ(changes.count(), 0);
+    edit->SetValue(2);
+    EXPECT_EQ(changes.count(), 1);
+    edit->stepBy(1);
+    EXPECT_EQ(edit->Text(), QStringLiteral("2,10"));
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(SpinEditTest, RefusesKeysThatCannotBelongToANumber) {
+    std::unique_ptr<SpinEdit> edit(FloatEdit());
+    edit->SetText(QString());
+    for (const char* key : {"1", "a", ",", ".", "2", " ", "-"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(edit.get(), &press);
+    }
+    EXPECT_EQ(edit->Text(), QStringLiteral("1,2-"));
+
+    SpinEdit integer(SpinEdit::Kind::Integer);
+    integer.SetText(QString());
+    for (const char* key : {"4", ",", "2"}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(&integer, &press);
+    }
+    EXPECT_EQ(integer.Text(), QStringLiteral("42"));
+}
+
+TEST_F(SpinEditTest, AButtonClickClampsTheWindowsSpinEditsBeforeItActs) {
+    QWidget window;
+    SpinEdit* edit = FloatEdit(&window);
+    auto* button = new QPushButton(&window);
+    double seen = 0;
+    platform::OnClick(button, [&] { seen = edit->Value(); });
+    edit->SetText(QStringLiteral("99"));
+    button->click();
+    EXPECT_EQ(seen, 5.0);
+    EXPECT_EQ(edit->Text(), QStringLiteral("5,00"));
+}
+
+} // namespace
