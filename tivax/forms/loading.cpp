@@ -81,7 +81,8 @@ void TForm3::Timer1Timer() {
 
 void TForm3::FormClose() {
     // The loading window is the application's main window: closing it ends the program.
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the secondary windows refuse.
+    QCoreApplication::exit(0);
 }
 
 } // namespace tivax

@@ -282,7 +282,8 @@ bool TForm1::FormCloseQuery() { return SavePrompt(); }
 
 void TForm1::FormClose() {
     if (Form3) Form3->Close();
-    QApplication::quit();
+    // exit, not quit: quit first asks every window to close, and the secondary windows refuse.
+    QCoreApplication::exit(0);
 }
 
 } // namespace tivax

@@ -1,0 +1,89 @@
+#include "app_fixture.h"
+
+#include "forms/guide.h"
+#include "forms/loading.h"
+#include "forms/main_window.h"
+#include "forms/quick_hint.h"
+#include "forms/student_data.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+using namespace tivax;
+
+namespace {
+
+using MainWindowTest = AppTest;
+
+TEST_F(MainWindowTest, StartsWithANewWorkInItsLabels) {
+    EXPECT_EQ(Form1->sStudent->text(), QStringLiteral("Студентов Студент Студентович"));
+    EXPECT_EQ(Form1->sVar->text(), QStringLiteral("1"));
+    EXPECT_EQ(WorkCpu.DeviceSize, 250);
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("ЦЖ лабораторные работы"));
+}
+
+TEST_F(MainWindowTest, StatusIconsFollowTheDoneFlags) {
+    StepDone = {1, 0, 1, 0, 0, 0, 1};
+    Form1->Timer1Timer();
+    for (int k = 0; k < kStepCount; ++k) {
+        EXPECT_EQ(Form1->DoneIcons[k]->isHidden(), StepDone[k] == 0) << k;
+        EXPECT_EQ(Form1->StepIcons[k]->isHidden(), StepDone[k] != 0) << k;
+    }
+    StepDone = {};
+    Form1->Timer1Timer();
+    EXPECT_TRUE(Form1->DoneIcons[0]->isHidden());
+    EXPECT_FALSE(Form1->StepIcons[0]->isHidden());
+}
+
+TEST_F(MainWindowTest, NewWaitsForTheStudentDataWindowThenOpensTheGuide) {
+    AutoGuide = false;
+    Form1->sStudent->setText(QStringLiteral("Другой"));
+    bool waitingWithDataWindowOpen = false;
+    // Runs inside New's wait: the window is shown and the guide is not yet.
+    QTimer::singleShot(0, [&] {
+        waitingWithDataWindowOpen = Form9->isVisible() && !Form2->isVisible() && !AutoGuide;
+        Form9->Close();
+    });
+    Form1->N6Click();
+    EXPECT_TRUE(waitingWithDataWindowOpen);
+    EXPECT_EQ(Form1->sStudent->text(), QStringLiteral("Студентов Студент Студентович"));
+    EXPECT_TRUE(AutoGuide);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_FALSE(Form9->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWhileAHintIsVisible) {
+    Form1->Show();
+    Form15->Show();
+    QTimer::singleShot(0, [] { Form1->N4Click(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(3000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(Form15->isVisible());
+}
+
+TEST_F(MainWindowTest, LoadingWindowAnimatesThenHandsOver) {
+    EXPECT_TRUE(Form3->Timer1->isActive());
+    EXPECT_EQ(Form3->Timer1->interval(), 2000);
+    EXPECT_EQ(Form3->Timer2->interval(), 150);
+    const QPixmap* expected[] = {&Form3->ImageBlue2, &Form3->ImageBlue3, &Form3->ImageBlue, &Form3->ImageBlue2};
+    for (const QPixmap* frame : expected) {
+        Form3->Timer2Timer();
+        EXPECT_EQ(Form3->Image1->pixmap().toImage(), frame->toImage());
+    }
+    EXPECT_EQ(GraphBitmap->size(), QSize(1600, 1200));
+    EXPECT_TRUE(ProgramDir.endsWith(QLatin1Char('/')));
+
+    Form3->Show();
+    Form3->Timer1Timer();
+    EXPECT_FALSE(Form3->isVisible());
+    EXPECT_FALSE(Form3->Timer1->isActive());
+    EXPECT_FALSE(Form3->Timer2->isActive());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(Form2->isVisible());
+}
+
+} // namespace
