@@ -28,6 +28,8 @@ struct CpuRec {
     double ProcMTBF = 0;       // hours
     double ProcCost = 0;       // conventional units
     bool GoodCrystals = false;
+
+    bool operator==(const CpuRec&) const = default;
 };
 
 struct TaskRecord {
@@ -36,6 +38,8 @@ struct TaskRecord {
     int32_t StructClass = 0;   // data-structure complexity 0..2
     double DataCoef = 0;       // data-structure coefficient for the computer model
     QString ComplexityText;    // complexity formula in n, up to 255 characters
+
+    bool operator==(const TaskRecord&) const = default;
 };
 
 struct MemRecord {
@@ -46,6 +50,8 @@ struct MemRecord {
     int32_t MemCycle = 0;      // result, ns
     int32_t MemCost = 0;       // result, conventional units
     int32_t MemMTBF = 0;       // result, hours
+
+    bool operator==(const MemRecord&) const = default;
 };
 
 struct PcRecord {
@@ -61,6 +67,8 @@ struct PcRecord {
     int32_t CostPerMips = 0;
     double TaskMs = 0;
     double Mips = 0;
+
+    bool operator==(const PcRecord&) const = default;
 };
 
 struct FirmRecord {
@@ -74,6 +82,8 @@ struct FirmRecord {
     int32_t SalesProfit = 0;
     int32_t WarrantyCost = 0;
     int32_t FirmProfit = 0;
+
+    bool operator==(const FirmRecord&) const = default;
 };
 
 constexpr int kStepCount = 7;
