@@ -1,6 +1,8 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,8 +96,16 @@ public:
         dialog.setDefaultSuffix(o.defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
         if (!o.startPath.isEmpty()) dialog.selectFile(o.startPath);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        return dialog.selectedFiles().constFirst();
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+            const QString file = dialog.selectedFiles().constFirst();
+            // The dialog takes a typed name in a folder that does not exist; ask again.
+            const QDir folder = QFileInfo(file).absoluteDir();
+            if (folder.exists()) return file;
+            Message(o.title, QStringLiteral("Папка %1 не найдена. Выберите существующую папку.")
+                                 .arg(QDir::toNativeSeparators(folder.path())),
+                    MsgIcon::Warning, MsgButtons::Ok);
+        }
     }
 };
 
