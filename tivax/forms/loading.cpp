@@ -2,6 +2,7 @@
 
 #include "forms/guide.h"
 #include "forms/main_window.h"
+#include "model/institution.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
 
@@ -30,11 +31,31 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     ImageMiddle = QPixmap(QStringLiteral(":/images/header_middle.png"));
     ImageRight = QPixmap(QStringLiteral(":/images/header_right.png"));
 
+    // The title on the navy band at the top, the institution beside the emblem at the foot.
+    const auto caption = [this](const QString& text, const QFont& font, const QString& colour, QRect where,
+                                Qt::Alignment align) {
+        auto* label = new QLabel(text, this);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+        label->setAlignment(align | Qt::AlignVCenter);
+        label->setGeometry(where);
+        return label;
+    };
+    const QString arial = QStringLiteral("Arial");
+    TitleLabel = caption(QStringLiteral("Лабораторный комплекс"), platform::MakeFont(arial, 15, true), QStringLiteral("white"),
+                         QRect(16, 6, 370, 26), Qt::AlignLeft);
+    CourseLabel = caption(QStringLiteral("«%1»").arg(CourseTitle), platform::MakeFont(arial, 10, true, true),
+                          QStringLiteral("#f3d98f"), QRect(16, 32, 370, 20), Qt::AlignLeft);
+    InstitutionLabel = caption(InstitutionName, platform::MakeFont(arial, 8, true), QStringLiteral("#12305f"),
+                               QRect(150, 159, 196, 16), Qt::AlignRight);
+    CityYearLabel = caption(QStringLiteral("%1, %2").arg(InstitutionCity, ComplexYear), platform::MakeFont(arial, 8),
+                            QStringLiteral("#3b5680"), QRect(150, 176, 196, 16), Qt::AlignRight);
+
     Image1 = new QLabel(this);
     Image1->setGeometry(16, 160, 32, 32);
     Label1 = new QLabel(QStringLiteral("Загрузка..."), this);
     Label1->setFont(platform::MakeFont(QStringLiteral("Courier New"), 10, true));
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label1->setStyleSheet(QStringLiteral("color: #12305f; background: transparent;"));
     Label1->setGeometry(54, 166, 140, 20);
 
     Timer1 = new QTimer(this);

@@ -26,6 +26,11 @@ public:
     QLabel* ImageMain = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
+    // The names put over the picture, which itself carries no text.
+    QLabel* TitleLabel = nullptr;
+    QLabel* CourseLabel = nullptr;
+    QLabel* InstitutionLabel = nullptr;
+    QLabel* CityYearLabel = nullptr;
     QPixmap ImageBlue, ImageBlue2, ImageBlue3, ImageGreen;
     QPixmap ImageLeft, ImageMiddle, ImageRight;
     QTimer* Timer1 = nullptr;

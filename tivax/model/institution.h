@@ -9,5 +9,7 @@ inline const QString CourseTitle = QStringLiteral("Цифровые ЭВМ и и
 inline const QString InstitutionName = QStringLiteral("Технический университет");
 inline const QString DepartmentName = QStringLiteral("Кафедра вычислительной техники");
 inline const QString InstitutionCity = QStringLiteral("Город");
+// The year the complex was issued, shown with the institution's name.
+inline const QString ComplexYear = QStringLiteral("2026");
 
 } // namespace tivax
