@@ -3,6 +3,8 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     // The program places and stacks its own windows, which a Wayland compositor
@@ -11,6 +13,10 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
+    // Qt's own dialogs (file dialogs, print preview) speak the program's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     const QString title = QStringLiteral("ЦЖ лабораторные работы");
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(QString());
