@@ -1,26 +1,146 @@
 #include "forms/firm_all_sets.h"
 
-#include "forms/main_window.h"
+#include "forms/quick_hint.h"
+#include "model/firm.h"
+#include "model/format.h"
+#include "model/work_state.h"
+#include "platform/fonts.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <array>
 
 namespace tivax {
 
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17() : platform::Form(QStringLiteral("Моделирование деятельности компьютерной фирмы"), platform::StayOnTop | platform::NoCloseBox) {
-    SetClientSize(400, 200);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setGeometry(150, 160, 100, 25);
-    platform::OnClick(close, [this] { Close(); });
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 470;
+constexpr int kColumns = 8;
+constexpr int kRows = 95;
+constexpr int kRowsPerSet = 6;  // heading, four components, one empty row
+
+// Puts the chosen classes back when it goes out of scope, also when a
+// calculation of the loop fails.
+class KeepPartClass {
+public:
+    KeepPartClass() : saved_(FirmRec.PartClass) {}
+    ~KeepPartClass() { FirmRec.PartClass = saved_; }
+    KeepPartClass(const KeepPartClass&) = delete;
+    KeepPartClass& operator=(const KeepPartClass&) = delete;
+
+private:
+    std::array<int32_t, 4> saved_;
+};
+
+} // namespace
+
+TForm17::TForm17() : FirmResultsForm(QStringLiteral("Моделирование деятельности компьютерной фирмы")) {
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+    SetClientSize(kWidth, kHeight);
+
+    // FormCreate: the header pictures of the loading window.
+    const HeaderStrip header = MakeHeaderStrip(this, kWidth, QStringLiteral("Результаты"));
+    Image1 = header.left;
+    Image2 = header.middle;
+    Image3 = header.right;
+    Label1 = header.title;
+
+    Label2 = new QLabel(QStringLiteral("Среднее время работы аппаратуры в день"), this);
+    Label2->setGeometry(16, 66, 250, 18);
+    Label3 = new QLabel(this);
+    Label3->setGeometry(270, 66, 24, 18);
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = new QLabel(QStringLiteral("часов."), this);
+    Label4->setGeometry(300, 66, 60, 18);
+
+    StringGrid1 = new QTableWidget(kRows, kColumns, this);
+    StringGrid1->setGeometry(8, 90, kWidth - 16, kHeight - 90 - 48);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setMinimumSectionSize(14);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(14);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setWordWrap(false);
+    // Column 5 is a narrow spacer between the components and the set's figures.
+    const std::array<int, kColumns> widths = {140, 34, 48, 72, 52, 12, 140, 80};
+    for (int c = 0; c < kColumns; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+
+    SpeedButton1 = MakeHintButton(this, 16, kHeight - 36);
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->setGeometry(kWidth - 100, kHeight - 38, 85, 25);
+    platform::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
+    platform::OnClick(Button1, [this] { Button1Click(); });
+    CenterOnScreen();
 }
 
-void TForm17::FormShow() {
-    DisableOwner(Form1);
+QString TForm17::Cells(int column, int row) const {
+    const QTableWidgetItem* item = StringGrid1->item(row, column);
+    return item ? item->text() : QString();
 }
 
-void TForm17::FormClose() {
-    EnableOwner(Form1);
+void TForm17::SetCell(int column, int row, const QString& text) {
+    if (QTableWidgetItem* item = StringGrid1->item(row, column)) item->setText(text);
+    else StringGrid1->setItem(row, column, new QTableWidgetItem(text));
 }
+
+void TForm17::Fill() {
+    Label3->setText(QString::number(FirmRec.HoursPerDay));
+    {
+        const KeepPartClass keep;
+        const std::array<QString, 4> parts = {QStringLiteral("Материнская плата"),
+                                              QStringLiteral("Магнитный накопитель"), QStringLiteral("Цветной дисплей"),
+                                              QStringLiteral("Матричный принтер")};
+        for (int b = 0; b <= 1; ++b)
+            for (int s = 0; s <= 1; ++s)
+                for (int d = 0; d <= 1; ++d)
+                    for (int p = 0; p <= 1; ++p) {
+                        FirmRec.PartClass = {b, s, d, p};
+                        CalcFirm();
+                        const FirmRecord& f = FirmRec;
+                        const int c = 8 * b + 4 * s + 2 * d + p;
+                        const int r = kRowsPerSet * c;
+                        SetCell(0, r, QStringLiteral("Комплектация N%1").arg(c + 1));
+                        SetCell(1, r, QStringLiteral("Тип"));
+                        SetCell(2, r, QStringLiteral("Стоим."));
+                        SetCell(3, r, QStringLiteral("Отказы"));
+                        SetCell(4, r, QStringLiteral("Ремонт"));
+                        for (int i = 0; i < kFirmPartCount; ++i) {
+                            SetCell(0, r + 1 + i, parts[i]);
+                            SetCell(1, r + 1 + i, QString::number(f.PartClass[i]));
+                            SetCell(2, r + 1 + i, QString::number(f.PartCost[i]));
+                            SetCell(3, r + 1 + i, FormatFixed(6, f.PartFailRate[i]));
+                            SetCell(4, r + 1 + i, QString::number(f.PartRepairs[i]));
+                        }
+                        const std::array<std::pair<QString, int32_t>, 5> totals = {{
+                            {QStringLiteral("Стоимсть комплекта"), f.KitCost},
+                            {QStringLiteral("Объем продаж"), f.SalesVolume},
+                            {QStringLiteral("Прибыль с продаж"), f.SalesProfit},
+                            {QStringLiteral("Гарантийные затраты"), f.WarrantyCost},
+                            {QStringLiteral("Выручка"), f.FirmProfit},
+                        }};
+                        for (int k = 0; k < 5; ++k) {
+                            SetCell(6, r + k, totals[k].first);
+                            SetCell(7, r + k, QString::number(totals[k].second));
+                        }
+                    }
+    }
+    // FirmRec again holds the chosen set, as after "Расчет".
+    CalcFirm();
+    MarkLabStepDone();
+}
+
+void TForm17::SpeedButton1Click() { ShowQuickHint(31); }
+void TForm17::Button1Click() { Close(); }
 
 } // namespace tivax
