@@ -73,7 +73,7 @@ TForm17::TForm17() : FirmResultsForm(QStringLiteral("Моделирование 
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setWordWrap(false);
     // Column 5 is a narrow spacer between the components and the set's figures.
-    const std::array<int, kColumns> widths = {140, 34, 48, 72, 52, 12, 140, 80};
+    const std::array<int, kColumns> widths = {165, 34, 50, 72, 56, 12, 145, 70};
     for (int c = 0; c < kColumns; ++c) StringGrid1->setColumnWidth(c, widths[c]);
 
     SpeedButton1 = MakeHintButton(this, 16, kHeight - 36);

@@ -20,7 +20,7 @@ const QString& ReliabilityName(int32_t partClass) { return ReliabilityNames[part
 
 namespace {
 
-constexpr int kWidth = 560;
+constexpr int kWidth = 600;
 constexpr int kHeight = 390;
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y, int w,
@@ -53,7 +53,7 @@ TForm18::TForm18()
 
     // The table of the four components.
     const QFont bold = platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true);
-    const int typeX = 170, costX = 300, rateX = 380, repairX = 480;
+    const int typeX = 190, costX = 300, rateX = 390, repairX = 520;
     const int headY = 98, firstRowY = 122, rowStep = 22;
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -61,7 +61,7 @@ TForm18::TForm18()
     Label23 = MakeLabel(this, QStringLiteral("Label23"), QStringLiteral("Тип"), typeX, headY, 110);
     Label24 = MakeLabel(this, QStringLiteral("Label24"), QStringLiteral("Стоимость"), costX - 10, headY, 80,
                         Qt::AlignRight | Qt::AlignVCenter);
-    Label25 = MakeLabel(this, QStringLiteral("Label25"), QStringLiteral("Наработка на отказ"), rateX - 6, headY, 110);
+    Label25 = MakeLabel(this, QStringLiteral("Label25"), QStringLiteral("Наработка на отказ"), rateX, headY, 126);
     Label30 = MakeLabel(this, QStringLiteral("Label30"), QStringLiteral("Ремонт"), repairX, headY, 60,
                         Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* head : {Label23, Label24, Label25, Label30}) head->setFont(bold);
@@ -69,12 +69,12 @@ TForm18::TForm18()
                                              QStringLiteral("Цветной дисплей"), QStringLiteral("Матричный принтер")};
     for (int i = 0; i < 4; ++i) {
         const int y = firstRowY + rowStep * i;
-        RowHeads[i] = MakeLabel(this, QStringLiteral("Label%1").arg(26 + i), rowNames[i], 16, y, 150);
+        RowHeads[i] = MakeLabel(this, QStringLiteral("Label%1").arg(26 + i), rowNames[i], 16, y, 170);
         RowHeads[i]->setFont(bold);
         TypeLabels[i] = MakeLabel(this, QStringLiteral("Label%1").arg(2 + i), QString(), typeX, y, 110);
         CostLabels[i] = MakeLabel(this, QStringLiteral("Label%1").arg(6 + i), QString(), costX, y, 70,
                                   Qt::AlignRight | Qt::AlignVCenter);
-        RateLabels[i] = MakeLabel(this, QStringLiteral("Label%1").arg(10 + i), QString(), rateX, y, 80,
+        RateLabels[i] = MakeLabel(this, QStringLiteral("Label%1").arg(10 + i), QString(), rateX, y, 100,
                                   Qt::AlignRight | Qt::AlignVCenter);
         RepairLabels[i] = MakeLabel(this, QStringLiteral("Label%1").arg(14 + i), QString(), repairX, y, 60,
                                     Qt::AlignRight | Qt::AlignVCenter);
@@ -90,7 +90,7 @@ TForm18::TForm18()
     for (int k = 0; k < 5; ++k) {
         const int y = totalsY + 24 * k;
         TotalCaptions[k] = MakeLabel(this, QStringLiteral("Label%1").arg(31 + k), totals[k], 16, y, 330);
-        TotalLabels[k] = MakeLabel(this, QStringLiteral("Label%1").arg(18 + k), QString(), 360, y, 90,
+        TotalLabels[k] = MakeLabel(this, QStringLiteral("Label%1").arg(18 + k), QString(), 400, y, 90,
                                    Qt::AlignRight | Qt::AlignVCenter);
         TotalLabels[k]->setFont(bold);
     }

@@ -52,7 +52,8 @@ TForm16::TForm16()
     }
 
     Label2 = new QLabel(QStringLiteral("Аппаратура у заказчика работает (среднее количество часов в день)"), this);
-    Label2->setGeometry(12, 222, 400, 18);
+    Label2->setGeometry(12, 214, 390, 36);
+    Label2->setWordWrap(true);
     RxSpinEdit1 = new platform::SpinEdit(platform::SpinEdit::Kind::Integer, this);
     RxSpinEdit1->SetRange(1, 24);
     RxSpinEdit1->SetIncrement(1);
@@ -64,11 +65,11 @@ TForm16::TForm16()
             [this] { platform::RunHandler(nullptr, [this] { RxSpinEdit1Change(); }); });
 
     Button2 = new QPushButton(QStringLiteral("Расчет"), this);
-    Button2->setGeometry(12, 262, 240, 27);
-    SpeedButton2 = MakeHintButton(this, 258, 264);
+    Button2->setGeometry(12, 262, 290, 27);
+    SpeedButton2 = MakeHintButton(this, 308, 264);
     Button3 = new QPushButton(QStringLiteral("Расчитать для всех видов комплектации"), this);
-    Button3->setGeometry(12, 296, 240, 27);
-    SpeedButton3 = MakeHintButton(this, 258, 298);
+    Button3->setGeometry(12, 296, 290, 27);
+    SpeedButton3 = MakeHintButton(this, 308, 298);
     Button4 = new QPushButton(QStringLiteral("Задание"), this);
     Button4->setGeometry(kWidth - 102, 262, 90, 27);
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
