@@ -44,7 +44,9 @@ TEST_F(FirmWindows, InputWindowShowsTheRecordAndWritesEveryChange) {
     EXPECT_EQ(FirmRec.PartClass, (std::array<int32_t, 4>{1, 0, 0, 1}));
     EXPECT_EQ(FirmRec.HoursPerDay, 24);
 
-    // What a damaged work file may bring is shown, and kept, as the model reads it.
+    // What a damaged work file may bring is shown, and kept, as the model reads it,
+    // also where the window already shows that value.
+    Form16->RxSpinEdit1->SetText(QStringLiteral("1"));
     Form16->Close();
     FirmRec.PartClass = {1, 5, -1, 0};
     FirmRec.HoursPerDay = 0;
