@@ -127,6 +127,12 @@ int32_t Round(Ext x) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(Round64(x))));
 }
 
+int32_t Round32(Ext x) {
+    const int64_t r = Round64(x);
+    if (r < INT32_MIN || r > INT32_MAX) Fault(MathError::Kind::Invalid);
+    return static_cast<int32_t>(r);
+}
+
 int64_t Trunc64(Ext x) { return ToInt64Checked(::truncl(x.value())); }
 int64_t Floor64(Ext x) { return ToInt64Checked(::floorl(x.value())); }
 

@@ -68,6 +68,9 @@ Ext Abs(Ext x);
 int64_t Round64(Ext x);
 // Round64, of which the low 32 bits are kept.
 int32_t Round(Ext x);
+// Rounds half to even to a 32-bit integer; NaN or a value beyond the 32-bit
+// range is an invalid operation.
+int32_t Round32(Ext x);
 // Truncates toward zero / floors to a 64-bit integer (same range rule).
 int64_t Trunc64(Ext x);
 int64_t Floor64(Ext x);

@@ -39,6 +39,15 @@ TEST(Rounding, BeyondTheRangeOrNanIsInvalid) {
     EXPECT_EQ(platform::Round64(Ext(-9223372036854775808.0L)), std::numeric_limits<int64_t>::min());
 }
 
+TEST(Rounding, To32BitsRefusesWhatDoesNotFit) {
+    EXPECT_EQ(platform::Round32(Ext(2147483647.4L)), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(platform::Round32(Ext(-2147483648.5L)), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(platform::Round32(Ext(2.5L)), 2);
+    EXPECT_EQ(FaultOf([] { platform::Round32(Ext(2147483647.5L)); }), MathError::Kind::Invalid);
+    EXPECT_EQ(FaultOf([] { platform::Round32(Ext(-2147483649.0L)); }), MathError::Kind::Invalid);
+    EXPECT_EQ(FaultOf([] { platform::Round32(Ext(1e30L)); }), MathError::Kind::Invalid);
+}
+
 TEST(Faults, RaisedByTheOperationThatFaults) {
     const long double huge = std::numeric_limits<long double>::max();
     EXPECT_EQ(FaultOf([] { (void)(Ext(1.0L) / Ext(0.0L)); }), MathError::Kind::ZeroDivide);
