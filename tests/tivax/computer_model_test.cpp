@@ -1,4 +1,7 @@
 #include "model/computer.h"
+#include "model/memory.h"
+#include "model/processor.h"
+#include "model/task.h"
 #include "model/work_state.h"
 #include "platform/errors.h"
 
@@ -105,6 +108,23 @@ TEST_F(CalcComputerTest, ValuesBeyond32BitsAreNumericErrorsNotWrappedValues) {
 
     Lab2Cpu.ClockMHz = 1e-7;  // a cycle of 10^10 ns
     EXPECT_THROW(ProcessorCycleNs(), platform::MathError);
+}
+
+TEST_F(CalcComputerTest, ExtremeLabTwoProcessorEndsInTheNumericErrorNotAWrappedCost) {
+    WorkCpu.Technology = 4;  // GaAs
+    WorkCpu.DefectCoef = 5;
+    WorkCpu.MinFeature = 0.1;
+    WorkCpu.DieArea = 1;
+    WorkCpu.DeviceSize = 250;
+    CalcProcessor();
+    Lab2Cpu = WorkCpu;
+    // The task and the memory with their defaults.
+    CalcTask();
+    CalcMemory();
+    ASSERT_GT(Lab2Cpu.ProcCost, 1e15);  // a cost of 2^31 and more would have wrapped
+    PcRec.PcCost = 7;
+    EXPECT_THROW(CalcComputer(), platform::MathError);
+    EXPECT_EQ(PcRec.PcCost, 7);
 }
 
 } // namespace
