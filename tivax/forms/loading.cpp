@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -15,6 +16,32 @@ namespace tivax {
 
 TForm3* Form3 = nullptr;
 QImage* GraphBitmap = nullptr;
+
+PictureCaptions PutPictureCaptions(QWidget* over) {
+    const auto caption = [over](const QString& text, QFont font, const QString& colour, QRect where,
+                                Qt::Alignment align) {
+        // An institution's own, longer names get a smaller face rather than being cut off.
+        while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > where.width())
+            font.setPointSize(font.pointSize() - 1);
+        auto* label = new QLabel(text, over);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+        label->setAlignment(align | Qt::AlignVCenter);
+        label->setGeometry(where);
+        return label;
+    };
+    const QString arial = QStringLiteral("Arial");
+    PictureCaptions c;
+    c.Title = caption(QStringLiteral("Лабораторный комплекс"), platform::MakeFont(arial, 15, true),
+                      QStringLiteral("white"), QRect(16, 6, 370, 26), Qt::AlignLeft);
+    c.Course = caption(QStringLiteral("«%1»").arg(CourseTitle), platform::MakeFont(arial, 10, true, true),
+                       QStringLiteral("#f3d98f"), QRect(16, 32, 370, 20), Qt::AlignLeft);
+    c.Institution = caption(InstitutionName, platform::MakeFont(arial, 8, true), QStringLiteral("#12305f"),
+                            QRect(150, 159, 196, 16), Qt::AlignRight);
+    c.CityYear = caption(QStringLiteral("%1, %2").arg(InstitutionCity, ComplexYear), platform::MakeFont(arial, 8),
+                         QStringLiteral("#3b5680"), QRect(150, 176, 196, 16), Qt::AlignRight);
+    return c;
+}
 
 TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platform::Borderless | platform::FixedSize) {
     SetClientSize(401, 201);
@@ -31,25 +58,7 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     ImageMiddle = QPixmap(QStringLiteral(":/images/header_middle.png"));
     ImageRight = QPixmap(QStringLiteral(":/images/header_right.png"));
 
-    // The title on the navy band at the top, the institution beside the emblem at the foot.
-    const auto caption = [this](const QString& text, const QFont& font, const QString& colour, QRect where,
-                                Qt::Alignment align) {
-        auto* label = new QLabel(text, this);
-        label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-        label->setAlignment(align | Qt::AlignVCenter);
-        label->setGeometry(where);
-        return label;
-    };
-    const QString arial = QStringLiteral("Arial");
-    TitleLabel = caption(QStringLiteral("Лабораторный комплекс"), platform::MakeFont(arial, 15, true), QStringLiteral("white"),
-                         QRect(16, 6, 370, 26), Qt::AlignLeft);
-    CourseLabel = caption(QStringLiteral("«%1»").arg(CourseTitle), platform::MakeFont(arial, 10, true, true),
-                          QStringLiteral("#f3d98f"), QRect(16, 32, 370, 20), Qt::AlignLeft);
-    InstitutionLabel = caption(InstitutionName, platform::MakeFont(arial, 8, true), QStringLiteral("#12305f"),
-                               QRect(150, 159, 196, 16), Qt::AlignRight);
-    CityYearLabel = caption(QStringLiteral("%1, %2").arg(InstitutionCity, ComplexYear), platform::MakeFont(arial, 8),
-                            QStringLiteral("#3b5680"), QRect(150, 176, 196, 16), Qt::AlignRight);
+    Captions = PutPictureCaptions(this);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(16, 160, 32, 32);

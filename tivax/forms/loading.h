@@ -13,6 +13,18 @@ namespace tivax {
 // The one off-screen bitmap the graphs are drawn into.
 extern QImage* GraphBitmap;
 
+// The names that go over the main picture, which carries no text of its own: the complex
+// with the course's title on the band at the top, the institution and the year beside the
+// emblem at the foot. Put on `over` with the picture at its top left corner; the about box,
+// which shows the same picture, may put them over its copy too.
+struct PictureCaptions {
+    QLabel* Title = nullptr;
+    QLabel* Course = nullptr;
+    QLabel* Institution = nullptr;
+    QLabel* CityYear = nullptr;
+};
+PictureCaptions PutPictureCaptions(QWidget* over);
+
 class TForm3 : public platform::Form {
     Q_OBJECT
 public:
@@ -26,11 +38,7 @@ public:
     QLabel* ImageMain = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
-    // The names put over the picture, which itself carries no text.
-    QLabel* TitleLabel = nullptr;
-    QLabel* CourseLabel = nullptr;
-    QLabel* InstitutionLabel = nullptr;
-    QLabel* CityYearLabel = nullptr;
+    PictureCaptions Captions;
     QPixmap ImageBlue, ImageBlue2, ImageBlue3, ImageGreen;
     QPixmap ImageLeft, ImageMiddle, ImageRight;
     QTimer* Timer1 = nullptr;
