@@ -1,5 +1,6 @@
 #include "forms/report_list.h"
 
+#include "forms/graph_page.h"
 #include "forms/loading.h"
 #include "forms/main_window.h"
 #include "forms/title_page.h"
@@ -44,6 +45,10 @@ const platform::ReportPage* MakePage(int32_t code) {
     if (code == kTitleCode) {
         FillTitlePage();
         return &Form21->QuickRep1;
+    }
+    if (IsGraphCode(code)) {
+        RenderGraphPage(code - kFirstGraphCode);
+        return &Form22->QuickRep1;
     }
     return nullptr;
 }

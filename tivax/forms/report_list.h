@@ -1,6 +1,7 @@
 #pragma once
 // The report list window: the pages the finished lab steps allow, previewed
 // one at a time and printed as checked.
+#include "model/graph_series.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -20,7 +21,6 @@ class ReportPage;
 namespace tivax {
 
 constexpr int kReportCodeCount = 41;
-constexpr int kGraphTypeCount = 10;
 
 // Report code of line n of the list; 0 for an unused entry.
 extern std::array<int32_t, kReportCodeCount> ReportCodes;
