@@ -109,6 +109,7 @@ TEST_F(ReportGraphPageTest, PrintsTheCheckedLinesInListOrderAsSeparateJobs) {
     ASSERT_EQ(printer.jobs.size(), 3u);
     EXPECT_TRUE(printer.jobs[0].captions.contains(QStringLiteral("Технический университет")));
     EXPECT_EQ(printer.jobs[1].captions, QStringList{QStringLiteral("Зависимость интенсивности отказов от МЛР")});
+    EXPECT_EQ(printer.jobs[1].title, QStringLiteral("Зависимость интенсивности отказов от МЛР"));
     EXPECT_EQ(printer.jobs[2].captions,
               QStringList{QStringLiteral("Зависимость стоимости процессора от площади кристалла")});
     EXPECT_NE(printer.jobs[1].image, printer.jobs[2].image);

@@ -39,7 +39,7 @@ void DrawScheme(const CpuRec& scheme, platform::ReportImage& image) {
 } // namespace
 
 TForm22::TForm22() : platform::Form(QString()) {
-    QuickRep1.Title = QStringLiteral("Лаб.1 - график");
+    QuickRep1.Title = GraphPageTitles[0];
     QuickRep1.Margins = QMarginsF(17, 10, 10, 17);
     const QRectF band = QuickRep1.AddBand(183.1, 10.6);
     QRLabel3 = QuickRep1.AddLabel(GraphPageTitles[0], QRectF(band.left() + 6.3, band.top() + 4.2, 0, 0),
@@ -51,8 +51,11 @@ TForm22::TForm22() : platform::Form(QString()) {
 
 void RenderGraphPage(int32_t k) {
     GraphType = k;
-    // The page names the graph it shows.
-    if (k >= 0 && k < kGraphTypeCount) Form22->QRLabel3->Caption = GraphPageTitles[k];
+    // The page, and its print job, name the graph it shows.
+    if (k >= 0 && k < kGraphTypeCount) {
+        Form22->QRLabel3->Caption = GraphPageTitles[k];
+        Form22->QuickRep1.Title = GraphPageTitles[k];
+    }
     DrawScheme(SchemeRecs[0], *Form22->QRImage1);
     DrawScheme(SchemeRecs[1], *Form22->QRImage2);
 }
