@@ -13,6 +13,7 @@
 namespace platform {
 
 Form::Form(const QString& caption, unsigned styles) : QWidget(nullptr), styles_(styles) {
+    InstallModalLookStyle();
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window;
     if (styles & Borderless) {
@@ -82,12 +83,16 @@ void Form::EnableOwner(Form* owner) {
 
 void Form::Disabled(Form* by) {
     disablers_.insert(by);
+    modalLook_.Apply(this);
     setEnabled(false);
 }
 
 void Form::Enabled(Form* by) {
     if (!disablers_.remove(by)) return;
-    if (disablers_.isEmpty()) setEnabled(true);
+    if (disablers_.isEmpty()) {
+        setEnabled(true);
+        modalLook_.Restore(this);
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

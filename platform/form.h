@@ -2,6 +2,8 @@
 // A window of the programs: a top-level widget whose FormShow and FormClose run
 // when the program shows or closes it (never on minimise and restore), with the
 // window styles of the original and the hand-made modality.
+#include "platform/modal_look.h"
+
 #include <QPoint>
 #include <QSet>
 #include <QString>
@@ -73,6 +75,7 @@ private:
 
     unsigned styles_;
     QSet<Form*> disablers_;
+    ModalLook modalLook_;
     QSet<Form*> disabled_;  // owners this window disabled, so it can forget them when destroyed
     bool dragging_ = false;
     QPoint dragOffset_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +132,32 @@ TEST(Guard, AnErrorEndsTheHandlerAndTheProgramGoesOn) {
     EXPECT_FALSE(after);
     ASSERT_EQ(dialogs.Errors().size(), 1);
     EXPECT_TRUE(platform::Guarded([] {}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Modality, ADisabledWindowKeepsItsLookButItsOwnDisabledControlsStayGrey) {
+    ProbeForm owner;
+    auto* label = new QLabel(QStringLiteral("text"), &owner);
+    auto* greyed = new QLabel(QStringLiteral("off"), &owner);
+    greyed->setEnabled(false);
+    const QColor normal = label->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor grey = greyed->palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(normal, grey);
+
+    ProbeForm modal(platform::StyleNone, &owner);
+    modal.Show();
+    ASSERT_FALSE(label->isEnabled());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), normal);
+    EXPECT_EQ(greyed->palette().color(QPalette::WindowText), grey);
+    EXPECT_TRUE(platform::DisabledOnlyByModality(label));
+    EXPECT_FALSE(platform::DisabledOnlyByModality(greyed));
+
+    modal.Close();
+    EXPECT_EQ(label->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
+    EXPECT_FALSE(platform::DisabledOnlyByModality(label));
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "platform/modal_look.h"
+
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace platform {
+
+bool DisabledOnlyByModality(const QWidget* widget) {
+    if (!widget) return false;
+    const QWidget* window = widget->window();
+    auto* form = qobject_cast<const Form*>(window);
+    if (!form || !form->IsDisabledByModality()) return false;
+    for (const QWidget* w = widget; w && w != window; w = w->parentWidget())
+        if (w->testAttribute(Qt::WA_ForceDisabled)) return false;
+    return true;
+}
+
+void ModalLook::Apply(QWidget* window) {
+    if (applied_) return;
+    applied_ = true;
+    hadOwnPalette_ = window->testAttribute(Qt::WA_SetPalette);
+    savedPalette_ = window->palette();
+    QPalette look = window->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        look.setBrush(QPalette::Disabled, r, look.brush(QPalette::Active, r));
+    }
+    window->setPalette(look);
+    // Controls disabled on their own keep their disabled look.
+    disabledChildren_.clear();
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_ForceDisabled) && !child->testAttribute(Qt::WA_SetPalette)) {
+            // Every role set explicitly: a palette with nothing set would inherit the window's.
+            QPalette own = QApplication::palette(child);
+            for (int group = 0; group < QPalette::NColorGroups; ++group)
+                for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                    const auto g = static_cast<QPalette::ColorGroup>(group);
+                    const auto r = static_cast<QPalette::ColorRole>(role);
+                    own.setBrush(g, r, own.brush(g, r));
+                }
+            child->setPalette(own);
+            disabledChildren_.append(child);
+        }
+    }
+}
+
+void ModalLook::Restore(QWidget* window) {
+    if (!applied_) return;
+    applied_ = false;
+    for (const QPointer<QWidget>& child : std::as_const(disabledChildren_))
+        if (child) child->setPalette(QPalette());
+    disabledChildren_.clear();
+    window->setPalette(hadOwnPalette_ ? savedPalette_ : QPalette());
+}
+
+namespace {
+
+// Draws a control of a window disabled only by the modality in its enabled state.
+class ModalLookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        AsEnabled guard(option, widget);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        AsEnabled guard(option, widget);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        AsEnabled guard(option, widget);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap, const QStyleOption* option) const override {
+        if (mode == QIcon::Disabled && option &&
+            DisabledOnlyByModality(qobject_cast<const QWidget*>(option->styleObject)))
+            return pixmap;
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+    }
+
+private:
+    // The option is the caller's, drawn from at once; its state is put back afterwards.
+    class AsEnabled {
+    public:
+        AsEnabled(const QStyleOption* option, const QWidget* widget) {
+            if (!option || (option->state & State_Enabled) || !DisabledOnlyByModality(widget)) return;
+            option_ = const_cast<QStyleOption*>(option);
+            option_->state |= State_Enabled;
+        }
+        ~AsEnabled() {
+            if (option_) option_->state &= ~State_Enabled;
+        }
+        AsEnabled(const AsEnabled&) = delete;
+        AsEnabled& operator=(const AsEnabled&) = delete;
+
+    private:
+        QStyleOption* option_ = nullptr;
+    };
+};
+
+} // namespace
+
+void InstallModalLookStyle() {
+    if (!qApp || dynamic_cast<ModalLookStyle*>(QApplication::style())) return;
+    QApplication::setStyle(new ModalLookStyle(QApplication::style()->name()));
+}
+
+} // namespace platform

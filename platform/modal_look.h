@@ -1,0 +1,33 @@
+#pragma once
+// A window disabled by the hand-made modality takes no input, but it keeps its
+// normal look: the original platform does not grey out a disabled window's
+// contents, only its individually disabled controls.
+#include <QPalette>
+#include <QPointer>
+#include <QList>
+
+class QWidget;
+
+namespace platform {
+
+class ModalLook {
+public:
+    // Called when the window is disabled by the first modal window / enabled by the last.
+    void Apply(QWidget* window);
+    void Restore(QWidget* window);
+
+private:
+    bool applied_ = false;
+    bool hadOwnPalette_ = false;
+    QPalette savedPalette_;
+    QList<QPointer<QWidget>> disabledChildren_;
+};
+
+// Installs, once, the application style that draws the icons and pictures of a
+// window disabled only by the modality as if it were enabled.
+void InstallModalLookStyle();
+
+// Whether the widget is disabled only because its window is disabled by the modality.
+bool DisabledOnlyByModality(const QWidget* widget);
+
+} // namespace platform
