@@ -145,31 +145,16 @@ bool TryStrToInt(const QString& text, int32_t& value) {
         negative = text[i] == QLatin1Char('-');
         ++i;
     }
-    int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) {
-        base = 16;
-        ++i;
-    }
     if (i >= n) return false;
     uint64_t magnitude = 0;
     for (; i < n; ++i) {
         const QChar c = text[i];
-        int digit;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digit = c.unicode() - '0';
-        else if (base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'))
-            digit = c.toLower().unicode() - 'a' + 10;
-        else return false;
-        magnitude = magnitude * base + digit;
-        if (magnitude > 0x100000000ULL) return false;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        magnitude = magnitude * 10 + static_cast<uint64_t>(c.unicode() - '0');
+        if (magnitude > 0x80000000ULL) return false;
     }
-    if (base == 10) {
-        if (negative ? magnitude > 0x80000000ULL : magnitude > 0x7FFFFFFFULL) return false;
-        value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
-    } else {
-        if (magnitude > 0xFFFFFFFFULL) return false;
-        const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
-        value = negative ? WrapSub(0, v) : v;
-    }
+    if (negative ? magnitude > 0x80000000ULL : magnitude > 0x7FFFFFFFULL) return false;
+    value = static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
     return true;
 }
 

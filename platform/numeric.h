@@ -86,8 +86,7 @@ inline int32_t WrapMul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
-// Optional leading blanks, an optional sign and decimal digits within 32 bits
-// (a "$" prefix takes hexadecimal digits, as the original run-time does);
+// Optional leading blanks, an optional sign and decimal digits within 32 bits;
 // anything else raises ConvertError quoting the text.
 int32_t StrToInt(const QString& text);
 // Like StrToInt, but gives false instead of raising.

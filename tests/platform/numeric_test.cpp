@@ -86,12 +86,12 @@ TEST(WrappingIntegers, SumsAndProductsWrap) {
 TEST(StrToInt, AcceptsBlanksSignAndDigitsWithin32Bits) {
     struct Case { const char* text; int32_t value; };
     const Case good[] = {{"0", 0}, {"  42", 42}, {"-7", -7}, {"+7", 7}, {"2147483647", 2147483647},
-                         {"-2147483648", std::numeric_limits<int32_t>::min()}, {"007", 7}, {"$FF", 255}};
+                         {"-2147483648", std::numeric_limits<int32_t>::min()}, {"007", 7}};
     for (const Case& c : good) EXPECT_EQ(platform::StrToInt(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(StrToInt, RefusesEverythingElseQuotingTheText) {
-    for (const char* text : {"", " ", "-", "12a", "1.5", "2147483648", "-2147483649", "42 ", "1e3", "десять"}) {
+    for (const char* text : {"", " ", "-", "12a", "1.5", "2147483648", "-2147483649", "42 ", "1e3", "$FF", "десять"}) {
         try {
             platform::StrToInt(QString::fromUtf8(text));
             ADD_FAILURE() << "accepted " << text;
