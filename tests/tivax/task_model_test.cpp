@@ -42,7 +42,6 @@ TEST(EvalComplexity, RulesInTheirOrder) {
         {"2n", 6, 6},
         {"N", 6, 6},
         {" 12", 0, 12},
-        {"$10", 0, 16},
         // Evaluation errors.
         {"0**-1", 0, std::nullopt},
         {"10*n**5", 8, std::nullopt},  // 3276800000 does not fit
@@ -56,6 +55,7 @@ TEST(EvalComplexity, RulesInTheirOrder) {
         {"1.5", 0, std::nullopt},
         {"x", 0, std::nullopt},
         {"12 ", 0, std::nullopt},
+        {"$10", 0, std::nullopt},      // decimal digits only
     };
     for (const Case& c : cases) EXPECT_EQ(Eval(c.text, c.n), c.expected) << c.text << " n=" << c.n;
 }
