@@ -5,6 +5,7 @@ namespace testing_support {
 platform::MsgResult ScriptedDialogs::Message(const QString& title, const QString& text, platform::MsgIcon icon,
                                              platform::MsgButtons buttons) {
     shown.push_back({ShownDialog::Kind::Message, title, text, icon, buttons, {}});
+    if (onShown) onShown(shown.back());
     if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
     if (messageAnswers.empty())
         return buttons == platform::MsgButtons::YesNo ? platform::MsgResult::No : platform::MsgResult::Cancel;
@@ -15,6 +16,7 @@ platform::MsgResult ScriptedDialogs::Message(const QString& title, const QString
 
 void ScriptedDialogs::ErrorBox(const QString& text) {
     shown.push_back({ShownDialog::Kind::Error, QString(), text, platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
+    if (onShown) onShown(shown.back());
 }
 
 namespace {
@@ -30,12 +32,14 @@ std::optional<QString> NextFile(std::deque<QString>& answers) {
 std::optional<QString> ScriptedDialogs::OpenFileName(const platform::FileDialogOptions& options) {
     shown.push_back({ShownDialog::Kind::Open, options.title, QString(), platform::MsgIcon::None,
                      platform::MsgButtons::Ok, options});
+    if (onShown) onShown(shown.back());
     return NextFile(fileAnswers);
 }
 
 std::optional<QString> ScriptedDialogs::SaveFileName(const platform::FileDialogOptions& options) {
     shown.push_back({ShownDialog::Kind::Save, options.title, QString(), platform::MsgIcon::None,
                      platform::MsgButtons::Ok, options});
+    if (onShown) onShown(shown.back());
     return NextFile(fileAnswers);
 }
 

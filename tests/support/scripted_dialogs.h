@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -46,6 +47,8 @@ public:
     void Clear() { shown.clear(); }
 
     std::vector<ShownDialog> shown;
+    // Called with each box or dialog as it is shown, before it is answered.
+    std::function<void(const ShownDialog&)> onShown;
     std::deque<platform::MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
 };

@@ -1,0 +1,46 @@
+#include "forms/window_parts.h"
+
+#include "forms/loading.h"
+#include "platform/fonts.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace tivax::parts {
+
+namespace {
+constexpr int kLeftWidth = 10;
+constexpr int kRightWidth = 127;
+} // namespace
+
+HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title) {
+    HeaderStrip h;
+    h.left = new QLabel(parent);
+    h.left->setGeometry(0, 0, kLeftWidth, kHeaderHeight);
+    h.middle = new QLabel(parent);
+    h.middle->setGeometry(kLeftWidth, 0, width - kLeftWidth - kRightWidth, kHeaderHeight);
+    h.middle->setScaledContents(true);
+    h.right = new QLabel(parent);
+    h.right->setGeometry(width - kRightWidth, 0, kRightWidth, kHeaderHeight);
+    if (Form3) {
+        h.left->setPixmap(Form3->ImageLeft);
+        h.middle->setPixmap(Form3->ImageMiddle);
+        h.right->setPixmap(Form3->ImageRight);
+    }
+    h.title = new QLabel(title, parent);
+    h.title->setFont(platform::MakeFont(QStringLiteral("Arial"), 14, true, true));
+    h.title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    h.title->setGeometry(16, 14, width - kRightWidth - 24, 28);
+    return h;
+}
+
+QToolButton* MakeHintButton(QWidget* parent, int x, int y) {
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral("?"));
+    button->setAutoRaise(true);
+    button->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
+    button->setGeometry(x, y, 23, 22);
+    return button;
+}
+
+} // namespace tivax::parts

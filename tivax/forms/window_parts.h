@@ -1,0 +1,25 @@
+#pragma once
+// Parts that several lab windows build alike: the header strip with its title,
+// and the flat "?" hint button.
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+namespace tivax::parts {
+
+// The strip across the top of a lab window: left end, stretched middle and right
+// end with the loading window's pictures, and the title over it.
+struct HeaderStrip {
+    QLabel* left = nullptr;
+    QLabel* middle = nullptr;
+    QLabel* right = nullptr;
+    QLabel* title = nullptr;
+};
+constexpr int kHeaderHeight = 57;
+HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title);
+
+QToolButton* MakeHintButton(QWidget* parent, int x, int y);
+
+} // namespace tivax::parts
