@@ -1,23 +1,95 @@
 #include "forms/quick_hint.h"
-#include <QPushButton>
+
+#include "model/texts_file.h"
+#include "platform/fonts.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 namespace tivax {
 
 TForm15* Form15 = nullptr;
 
-void ShowQuickHint(int) {}
+namespace {
+constexpr int kWidth = 273;
+constexpr int kHeight = 212;
 
-TForm15::TForm15() : platform::Form(QStringLiteral("Подсказка"), platform::StayOnTop | platform::NoCloseBox) {
-    SetClientSize(400, 200);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setGeometry(150, 160, 100, 25);
-    platform::OnClick(close, [this] { Close(); });
+QFrame* MakeBevel(QWidget* parent) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bevel->setLineWidth(1);
+    // Presses on the frame reach the window, which drags itself.
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
+}
+} // namespace
+
+void ShowInMemo(QPlainTextEdit* memo, const QString& text) {
+    memo->clear();
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    memo->appendPlainText(lines);
+    memo->moveCursor(QTextCursor::Start);
+    memo->ensureCursorVisible();
 }
 
-void TForm15::FormShow() {
+void ShowQuickHint(int index) {
+    // Placed so that the cursor rests over the "X" button.
+    if (!Form15->isVisible()) Form15->move(QCursor::pos() - QPoint(16, 16));
+    Form15->Show();
+    // Only a damaged work file brings an index without a text.
+    ShowInMemo(Form15->Memo1, index >= 0 && index < kTextCount ? LabTexts[index] : QString());
 }
 
-void TForm15::FormClose() {
+TForm15::TForm15()
+    : platform::Form(QStringLiteral("Подсказка"), platform::Borderless | platform::StayOnTop | platform::DragByBody) {
+    setMinimumSize(kWidth, kHeight);
+    Bevel1 = MakeBevel(this);
+    Bevel2 = MakeBevel(this);
+
+    Label1 = new QLabel(QStringLiteral("Быстрая подсказка"), this);
+    Label1->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(8, 8, 17, 17);
+    SpeedButton1 = new QToolButton(Panel1);
+    SpeedButton1->setText(QStringLiteral("X"));
+    SpeedButton1->setAutoRaise(true);
+    SpeedButton1->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 7, true));
+    SpeedButton1->setGeometry(1, 1, 15, 15);
+    platform::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->move(12, 36);
+
+    resize(kWidth, kHeight);
+    FormResize();
+}
+
+void TForm15::SpeedButton1Click() { Close(); }
+
+void TForm15::FormResize() {
+    const int w = width(), h = height();
+    Bevel1->setGeometry(0, 0, w, h);
+    Bevel2->setGeometry(4, 4, w - 8, h - 8);
+    Label1->setGeometry(32, 8, w - 44, 17);
+    Memo1->resize(w - 24, h - 67);
+}
+
+void TForm15::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    if (Memo1) FormResize();
 }
 
 } // namespace tivax

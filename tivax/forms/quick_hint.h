@@ -1,6 +1,12 @@
 #pragma once
-// The quick hint window.
+// The quick hint: a small borderless window that shows a hint or a variant task
+// next to the windows of the labs, without disabling any of them.
 #include "platform/form.h"
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QToolButton;
 
 namespace tivax {
 
@@ -9,14 +15,28 @@ class TForm15 : public platform::Form {
 public:
     TForm15();
 
+    void SpeedButton1Click();
+    void FormResize();
+
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 extern TForm15* Form15;
 
-// Shows text index of LabTexts in the quick hint window.
+// Shows text index of LabTexts in the quick hint window; an index without a
+// text shows an empty hint.
 void ShowQuickHint(int index);
+
+// Puts a text into a read-only memo with the caret at its start, so it shows
+// from its top.
+void ShowInMemo(QPlainTextEdit* memo, const QString& text);
 
 } // namespace tivax

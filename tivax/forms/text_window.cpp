@@ -1,23 +1,64 @@
 #include "forms/text_window.h"
+
+#include "forms/quick_hint.h"
+#include "model/texts_file.h"
+#include "platform/fonts.h"
+
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tivax {
 
 TForm19* Form19 = nullptr;
 
-void ShowHelpText(int) {}
+namespace {
+constexpr int kFirstHelpText = 63;
 
-TForm19::TForm19() : platform::Form(QStringLiteral("Методические указания, задание"), platform::StayOnTop | platform::NoCloseBox) {
-    SetClientSize(400, 200);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setGeometry(150, 160, 100, 25);
-    platform::OnClick(close, [this] { Close(); });
+bool HasVisibleCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 32; });
+}
+} // namespace
+
+void ShowHelpText(int n) {
+    const int index = kFirstHelpText + n;
+    QString text;
+    if (index >= kFirstHelpText && index < kTextCount && HasVisibleCharacters(LabTexts[index])) text = LabTexts[index];
+    ShowInMemo(Form19->Memo1, text);
+    Form19->Show();
+    Form19->Memo1->moveCursor(QTextCursor::Start);
 }
 
-void TForm19::FormShow() {
+TForm19::TForm19()
+    : platform::Form(QStringLiteral("Методические указания, задание"), platform::StayOnTop | platform::NoMinimize) {
+    setMinimumSize(300, 200);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setFont(platform::MakeFont(QStringLiteral("Fixedsys"), 9));
+    Memo1->move(8, 8);
+    Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
+    Button1->resize(75, 25);
+    platform::OnClick(Button1, [this] { Button1Click(); });
+    // The window is 601 x 380 with its frame; these are its client measures.
+    resize(593, 353);
+    FormResize();
 }
 
-void TForm19::FormClose() {
+void TForm19::Button1Click() { Close(); }
+
+void TForm19::FormResize() {
+    // The memo fills the window; the button stays at the bottom right.
+    Memo1->resize(width() - 16, height() - 52);
+    Button1->move(width() - 83, height() - 37);
+}
+
+void TForm19::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    if (Button1) FormResize();
 }
 
 } // namespace tivax

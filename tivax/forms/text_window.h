@@ -1,6 +1,10 @@
 #pragma once
-// The text window window.
+// The text window: the course guidelines and the lab task texts, in a
+// fixed-pitch font, beside any other window.
 #include "platform/form.h"
+
+class QPlainTextEdit;
+class QPushButton;
 
 namespace tivax {
 
@@ -9,14 +13,20 @@ class TForm19 : public platform::Form {
 public:
     TForm19();
 
+    void Button1Click();
+    void FormResize();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+
 protected:
-    void FormShow() override;
-    void FormClose() override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 extern TForm19* Form19;
 
-// Shows text index of LabTexts in the text window.
-void ShowHelpText(int index);
+// Shows text 63 + n of LabTexts (n 0..3: the guidelines, the tasks of labs 1 to 3);
+// a text of blanks and control characters only leaves the window empty.
+void ShowHelpText(int n);
 
 } // namespace tivax

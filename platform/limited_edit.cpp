@@ -1,0 +1,40 @@
+#include "platform/limited_edit.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+
+namespace platform {
+
+LimitedEdit::LimitedEdit(int maxLength, QWidget* parent) : QLineEdit(parent), maxLength_(maxLength) {}
+
+void LimitedEdit::Limited(const std::function<void()>& edit) {
+    const QString before = text();
+    const int cursor = cursorPosition();
+    edit();
+    // Growing past the limit is refused; shortening a longer text is fine.
+    const qsizetype after = text().size();
+    if (after > maxLength_ && after > before.size()) {
+        setText(before);
+        setCursorPosition(cursor);
+        QApplication::beep();
+    }
+}
+
+void LimitedEdit::keyPressEvent(QKeyEvent* event) {
+    Limited([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
+    Limited([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void LimitedEdit::dropEvent(QDropEvent* event) {
+    Limited([&] { QLineEdit::dropEvent(event); });
+}
+
+void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu's Paste runs while the menu is open, inside this call.
+    Limited([&] { QLineEdit::contextMenuEvent(event); });
+}
+
+} // namespace platform
