@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace tivax;
@@ -42,6 +43,12 @@ TEST_F(HintsTest, HintOpensUnderTheCursorAndStaysPutWhileOpen) {
     ShowQuickHint(4);
     EXPECT_EQ(Form15->pos(), QPoint(284, 184));
     EXPECT_EQ(Form15->Memo1->toPlainText(), QStringLiteral("Литографический размер"));
+
+    // A long text shows from its top.
+    LabTexts[5] = QStringLiteral("строка\r\n").repeated(40);
+    ShowQuickHint(5);
+    EXPECT_EQ(Form15->Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_GT(Form15->Memo1->verticalScrollBar()->maximum(), 0);
 
     Form15->SpeedButton1->click();
     EXPECT_FALSE(Form15->isVisible());

@@ -32,13 +32,15 @@ TForm4::TForm4() : platform::Form(QStringLiteral("О программе"), platf
     SetClientSize(401, 201);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 401, 201);
+    PutPictureCaptions(this);
     Label1 = MakeCredit(this, QStringLiteral("Разработчики:"), 70, true);
     Label2 = MakeCredit(this, QStringLiteral("Наставнов У.У."), 88);
     Label5 = MakeCredit(this, QStringLiteral("Регистров Б.Л."), 104);
     Label3 = MakeCredit(this, QStringLiteral("Тактова Е.В."), 120);
     Label4 = MakeCredit(this, QStringLiteral("Шинников Д.А."), 136);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(286, 170, 56, 22);
+    // The foot's right half carries the institution's name and emblem.
+    Button1->setGeometry(16, 166, 56, 22);
     platform::OnClick(Button1, [this] { Button1Click(); });
     // FormCreate: the loading window's picture as the background.
     if (Form3 && Form3->ImageMain) Image1->setPixmap(Form3->ImageMain->pixmap());
