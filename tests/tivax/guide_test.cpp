@@ -108,7 +108,7 @@ TEST_F(GuideTest, OpensTheWindowOfEachStepAndClosesFirst) {
         EXPECT_TRUE(window->isVisible()) << labStep;
         window->Close();
     }
-    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(GuideTest, BusinessGameClosesTheGuideAndOpensNothing) {
