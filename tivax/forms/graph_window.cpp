@@ -1,26 +1,163 @@
 #include "forms/graph_window.h"
 
+#include "forms/graph_drawing.h"
+#include "forms/graph_table.h"
 #include "forms/processor_input.h"
+#include "model/format.h"
+#include "model/graph_series.h"
+#include "model/work_state.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/numeric.h"
 
-#include <QPushButton>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
 
 namespace tivax {
 
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7() : platform::Form(QStringLiteral("Графики зависимостей"), platform::StayOnTop | platform::NoCloseBox) {
-    SetClientSize(400, 200);
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), this);
-    close->setGeometry(150, 160, 100, 25);
-    platform::OnClick(close, [this] { Close(); });
+GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {
+    // Moves are followed without a pressed button.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GraphPaintBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (OnPaint) OnPaint(painter);
+}
+
+void GraphPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (OnMouseMove) OnMouseMove(p.x(), p.y());
+}
+
+TForm7::TForm7() : platform::Form(QStringLiteral("Графики зависимостей"), platform::StayOnTop | platform::NoMinimize) {
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
+
+    MainMenu1 = new QMenuBar(this);
+    N1 = MainMenu1->addMenu(QStringLiteral("Графики"));
+    N2 = N1->addAction(QStringLiteral("Степень интеграции от МЛР"));
+    N3 = N1->addAction(QStringLiteral("Задержка на ЭЛЭ от МЛР"));
+    N4 = N1->addAction(QStringLiteral("Интенсивность отказов от МЛР"));
+    N5 = N1->addAction(QStringLiteral("Выход годных от МЛР"));
+    N6 = N1->addAction(QStringLiteral("Стоимость БИС от МЛР"));
+    N1->addSeparator();
+    N8 = N1->addAction(QStringLiteral("Частота от МЛР"));
+    N9 = N1->addAction(QStringLiteral("Время наработки от МЛР"));
+    N10 = N1->addAction(QStringLiteral("Стоимость от МЛР"));
+    N1->addSeparator();
+    N12 = N1->addAction(QStringLiteral("Время наработки от площади кристалла"));
+    N13 = N1->addAction(QStringLiteral("Стоимость от площади кристалла"));
+    N1->addSeparator();
+    N15 = N1->addAction(QStringLiteral("Закрыть"));
+    N19 = MainMenu1->addAction(QStringLiteral("Исходные данные"));
+    GraphItems = {N2, N3, N4, N5, N6, N8, N9, N10, N12, N13};
+    for (int type = 0; type < kGraphTypeCount; ++type)
+        platform::OnTriggered(GraphItems[type], [this, type] { SelectGraph(type); });
+    platform::OnTriggered(N15, [this] { N15Click(); });
+    platform::OnTriggered(N19, [this] { N19Click(); });
+
+    PaintBox1 = new GraphPaintBox(this);
+    PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+
+    const int menuHeight = MainMenu1->sizeHint().height();
+    const int frameWidth = 2 * kMargin;
+    const int frameHeight = menuHeight + 2 * kMargin;
+    setMinimumSize(kMinBoxWidth + frameWidth, kMinBoxHeight + frameHeight);
+    setMaximumSize(kMaxBoxWidth + frameWidth, kMaxBoxHeight + frameHeight);
+    resize(kDesignBoxWidth + frameWidth, kDesignBoxHeight + frameHeight);
+    PlacePaintBox();
+    CenterOnScreen();
+}
+
+void TForm7::PlacePaintBox() {
+    const int menuHeight = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, width(), menuHeight);
+    PaintBox1->setGeometry(kMargin, menuHeight + kMargin, width() - 2 * kMargin, height() - menuHeight - 2 * kMargin);
+}
+
+void TForm7::Redraw() {
+    sizeReadout_.clear();
+    valueReadout_.clear();
+    DrawProcessorGraph(PaintBox1->width(), PaintBox1->height());
 }
 
 void TForm7::FormShow() {
     DisableOwner(Form5);
+    const bool second = Form5 && Form5->RadioButton2 && Form5->RadioButton2->isChecked();
+    WorkCpu = SchemeRecs[second ? 1 : 0];
+    sizeReadout_.clear();
+    valueReadout_.clear();
+    // Set before the sweep: a sweep that ends with an error still leaves its
+    // points to draw at the next resize.
+    sweepBuilt_ = true;
+    BuildProcessorSeries();
+    Redraw();
 }
 
 void TForm7::FormClose() {
+    sweepBuilt_ = false;
     EnableOwner(Form5);
+}
+
+void TForm7::resizeEvent(QResizeEvent* event) {
+    platform::Form::resizeEvent(event);
+    PlacePaintBox();
+    platform::Guarded([this] { FormResize(); });
+}
+
+void TForm7::FormResize() {
+    if (!sweepBuilt_) return;
+    Redraw();
+    PaintBox1->update();
+}
+
+void TForm7::SelectGraph(int type) {
+    GraphType = type;
+    Redraw();
+    PaintBox1->update();
+}
+
+void TForm7::N15Click() { Close(); }
+
+void TForm7::N19Click() { Form8->Show(); }
+
+void TForm7::PaintBox1Paint(QPainter& painter) {
+    BlitGraph(painter, PaintBox1->width(), PaintBox1->height());
+    if (sizeReadout_.isEmpty() && valueReadout_.isEmpty()) return;
+    // Each readout covers what lies under it, so a shorter text wipes a longer one.
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Qt::white);
+    const int ascent = painter.fontMetrics().ascent();
+    const int top = PaintBox1->height() - 15 + ascent;
+    if (!sizeReadout_.isEmpty()) painter.drawText(170, top, sizeReadout_);
+    if (!valueReadout_.isEmpty()) painter.drawText(10, top, valueReadout_);
+}
+
+void TForm7::PaintBox1MouseMove(int x, int y) {
+    const int w = PaintBox1->width();
+    const int h = PaintBox1->height();
+    if (IsAreaGraph(GraphType)) {
+        const double a = static_cast<double>(static_cast<long double>(x - 60) / (w - 100));
+        if (a >= 0 && a <= 1) sizeReadout_ = QStringLiteral("Пл.Кр. =") + FormatFixed(2, a) + QStringLiteral("    ");
+    } else {
+        const int32_t q = platform::Round(platform::Ext(w - 100) / 50);
+        const double v = static_cast<double>((MlrTop - static_cast<long double>(Lmin)) * ((x - 60) - q) /
+                                                 ((w - 100) - q) +
+                                             Lmin);
+        if (Lmin <= v && v <= MlrTop) sizeReadout_ = QStringLiteral("МЛР =") + FormatFixed(2, v) + QStringLiteral("    ");
+    }
+    const double value = static_cast<double>(GraphYMax - (static_cast<long double>(y - 50) * GraphYMax) / (h - 100));
+    if (value >= 0 && value <= GraphYMax)
+        valueReadout_ = GraphReadoutName(GraphType) + QStringLiteral(" = ") + FormatFixed(8, value) + QStringLiteral(";    ");
+    PaintBox1->update();
 }
 
 } // namespace tivax
