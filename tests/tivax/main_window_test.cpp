@@ -50,6 +50,7 @@ TEST_F(MainWindowTest, NewWaitsForTheStudentDataWindowThenOpensTheGuide) {
     EXPECT_EQ(Form1->sStudent->text(), QStringLiteral("Студентов Студент Студентович"));
     EXPECT_TRUE(AutoGuide);
     EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->GuideStep, 0);
     EXPECT_FALSE(Form9->isVisible());
 }
 
@@ -84,6 +85,7 @@ TEST_F(MainWindowTest, LoadingWindowAnimatesThenHandsOver) {
     EXPECT_FALSE(Form3->Timer2->isActive());
     EXPECT_TRUE(Form1->isVisible());
     EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(Form2->GuideStep, 4);
 }
 
 } // namespace
