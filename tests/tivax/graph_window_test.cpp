@@ -5,13 +5,17 @@
 #include "forms/graph_window.h"
 #include "forms/loading.h"
 #include "forms/processor_input.h"
+#include "forms/quick_hint.h"
 #include "model/format.h"
 #include "model/graph_series.h"
+#include "model/texts_file.h"
 #include "platform/string_grid.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -212,6 +216,11 @@ TEST_F(GraphTable, ShowsTheSamplesOfTheSweep) {
             EXPECT_TRUE(Cell(c, 34).isEmpty()) << c;
         }
     }
+    LabTexts[10] = QStringLiteral("Подсказка к таблице");
+    Form8->SpeedButton1->click();
+    EXPECT_EQ(Form15->Memo1->toPlainText(), QStringLiteral("Подсказка к таблице"));
+    LabTexts = {};
+
     Form8->Button1->click();
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_FALSE(Form7->IsDisabledByModality());
