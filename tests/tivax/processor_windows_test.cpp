@@ -5,6 +5,8 @@
 #include "forms/main_window.h"
 #include "forms/processor_input.h"
 #include "forms/processor_results.h"
+#include "forms/quick_hint.h"
+#include "model/texts_file.h"
 #include "model/format.h"
 #include "platform/spin_edit.h"
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -243,6 +246,30 @@ TEST_F(ProcessorWindowsTest, TechnologyOutsideTheListShowsNoNameAndIsRefused) {
     EXPECT_EQ(dialogs.Errors(), QStringList{QStringLiteral("Недопустимый тип схемотехники: 7")});
     EXPECT_FALSE(Form6->isVisible());
     EXPECT_EQ(StepDone[0], 0);
+}
+
+TEST_F(ProcessorWindowsTest, HintButtonsAndTheTaskShowTheirTexts) {
+    for (int i = 0; i < kTextCount; ++i) LabTexts[i] = QStringLiteral("text %1").arg(i);
+    auto hint = [] { return Form15->Memo1->toPlainText(); };
+    Open(0);
+    const std::pair<QAbstractButton*, int> buttons[] = {
+        {Form5->SpeedButton6, 1}, {Form5->SpeedButton1, 2}, {Form5->SpeedButton2, 3}, {Form5->SpeedButton3, 4},
+        {Form5->SpeedButton4, 5}, {Form5->SpeedButton5, 6}, {Form5->SpeedButton7, 7}, {Form5->SpeedButton8, 8},
+        {Form6->SpeedButton1, 9}};
+    for (const auto& [button, index] : buttons) {
+        button->click();
+        EXPECT_EQ(hint(), LabTexts[index]) << index;
+    }
+    // The variant's task: lab 1 from text 33 on, lab 2 from text 43 on.
+    Student().Set(StudentField::Var, QStringLiteral("7"));
+    Form5->Button4->click();
+    EXPECT_EQ(hint(), LabTexts[39]);
+    AutoGuide = false;
+    Form5->Button3->click();
+    Open(3);
+    Form5->Button4->click();
+    EXPECT_EQ(hint(), LabTexts[49]);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ProcessorWindowsTest, VariantThatIsNoNumberFailsTheTask) {
