@@ -1,6 +1,7 @@
 #pragma once
-// Pieces the three firm windows share: the header strip, the "?" buttons, the
-// radio groups of the input window and the behaviour of the two result windows.
+// Pieces the three firm windows share: the radio groups of the input window and
+// the behaviour of the two result windows.
+#include "forms/window_parts.h"
 #include "platform/form.h"
 
 #include <QString>
@@ -12,18 +13,10 @@ class QToolButton;
 
 namespace tivax {
 
-// The header strip of a lab window (left end, stretched middle, right end, with
-// the pictures of the loading window) and the title over it.
-struct HeaderStrip {
-    QLabel* left = nullptr;
-    QLabel* middle = nullptr;
-    QLabel* right = nullptr;
-    QLabel* title = nullptr;
-};
-HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title);
-
-// A flat "?" button.
-QToolButton* MakeHintButton(QWidget* parent, int x, int y);
+// The header strip and the "?" button are those of every lab window.
+using parts::HeaderStrip;
+using parts::MakeHeaderStrip;
+using parts::MakeHintButton;
 
 // A radio group: a framed box with one radio button per item.
 struct RadioGroup {
