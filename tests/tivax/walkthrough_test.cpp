@@ -24,12 +24,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace tivax;
 
@@ -54,9 +57,18 @@ protected:
         Form2->Button2->click();
     }
 
-    // Saves what a student would see, for a look at the layout.
+    // Saves what a student would see, for a look at the layout, and checks that
+    // no one-line caption on it is cut off.
     static void Shot(QWidget* w, const char* name) {
         w->grab().save(QDir::temp().filePath(QStringLiteral("walk_%1.png").arg(QLatin1String(name))));
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(w) || label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            int needed = 0;
+            for (const QString& line : label->text().split(QLatin1Char('\n')))
+                needed = std::max(needed, label->fontMetrics().horizontalAdvance(line.trimmed()));
+            EXPECT_LE(needed, label->contentsRect().width()) << name << ": " << label->text().toStdString();
+        }
     }
 
     static std::vector<bool> DoneIconsShown() {

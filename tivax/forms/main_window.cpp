@@ -109,14 +109,15 @@ TForm1::TForm1()
     Label17 = MakeLabel(c, QStringLiteral("Данные студента"), 18, 103, 200, 18);
     Label17->setFont(bold);
     SpeedButton6 = MakeSpeedButton(c, QStringLiteral(":/images/btn_person.png"), QStringLiteral("Данные студента"), 262, 98);
-    const int valueX = 110, valueW = 180;
-    Label14 = MakeLabel(c, QStringLiteral("Студент"), 18, 135, 90, 32);
+    // The caption column fits its longest word, "Преподаватель".
+    const int captionW = 100, valueX = 120, valueW = 170;
+    Label14 = MakeLabel(c, QStringLiteral("Студент"), 18, 135, captionW, 32);
     sStudent = MakeLabel(c, QString(), valueX, 135, valueW, 32);
-    Label15 = MakeLabel(c, QStringLiteral("Группа"), 18, 175, 90, 18);
+    Label15 = MakeLabel(c, QStringLiteral("Группа"), 18, 175, captionW, 18);
     sGroup = MakeLabel(c, QString(), valueX, 175, valueW, 18);
-    Label16 = MakeLabel(c, QStringLiteral("Преподаватель"), 18, 203, 90, 32);
+    Label16 = MakeLabel(c, QStringLiteral("Преподаватель"), 18, 203, captionW, 32);
     sPrepod = MakeLabel(c, QString(), valueX, 203, valueW, 32);
-    Label20 = MakeLabel(c, QStringLiteral("Вариант"), 18, 243, 90, 18);
+    Label20 = MakeLabel(c, QStringLiteral("Вариант"), 18, 243, captionW, 18);
     sVar = MakeLabel(c, QString(), valueX, 243, valueW, 18);
     for (QLabel* value : {sStudent, sGroup, sPrepod, sVar}) {
         value->setWordWrap(true);
