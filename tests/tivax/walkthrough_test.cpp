@@ -16,6 +16,7 @@
 #include "forms/processor_input.h"
 #include "forms/processor_results.h"
 #include "forms/report_list.h"
+#include "forms/student_data.h"
 #include "forms/task.h"
 #include "model/work_state.h"
 #include "platform/spin_edit.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -241,6 +243,11 @@ TEST_F(WalkthroughTest, SavedWorkComesBackAfterNew) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("walk.vx"));
     AutoGuide = false;
+    Guide(1, 1);
+    Form5->RxSpinEdit4->SetText(QStringLiteral("300"));
+    Form5->Button2->click();
+    Form6->Button1->click();
+    Form5->Button3->click();
     Guide(2, 1);
     Form10->RxSpinEdit1->SetValue(7);
     Form10->Edit1->setText(QStringLiteral("n**2"));
@@ -252,19 +259,28 @@ TEST_F(WalkthroughTest, SavedWorkComesBackAfterNew) {
     Form1->N9->trigger();
     EXPECT_FALSE(WorkModified);
 
-    NewWork();
-    Form1->Timer1Timer();
-    EXPECT_TRUE(Form1->DoneIcons[2]->isHidden());
+    // New waits for the student data window; the student closes it, then leaves the guide.
+    QTimer::singleShot(0, [] { Form9->Close(); });
+    Form1->N6->trigger();
+    ASSERT_TRUE(Form2->isVisible());
+    Form2->Button1->click();
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_EQ(DoneIconsShown(), std::vector<bool>(kStepCount, false));
 
     dialogs.AnswerFiles({file});
+    dialogs.AnswerMessages({platform::MsgResult::No});  // the fresh work counts as changed
     Form1->N7->trigger();
     EXPECT_EQ(Form1->sStudent->text(), QStringLiteral("Иванов"));
-    EXPECT_EQ(DoneIconsShown(), (std::vector<bool>{false, false, true, false, false, false, false}));
-    LabStep = 2;
-    Form10->Show();
+    EXPECT_EQ(DoneIconsShown(), (std::vector<bool>{true, false, true, false, false, false, false}));
+    EXPECT_FALSE(Form2->isVisible());
+
+    Guide(1, 1);
+    EXPECT_EQ(Form5->RxSpinEdit4->Text(), QStringLiteral("300"));
+    Form5->Button3->click();
+    Guide(2, 1);
     EXPECT_EQ(Form10->RxSpinEdit1->Text(), QStringLiteral("7"));
     EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("n**2"));
-    Form10->Close();
+    Form10->Button1->click();
     EXPECT_EQ(dialogs.Errors(), QStringList{});
 }
 
