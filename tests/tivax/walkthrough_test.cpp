@@ -15,14 +15,17 @@
 #include "forms/memory_results.h"
 #include "forms/processor_input.h"
 #include "forms/processor_results.h"
+#include "forms/quick_hint.h"
 #include "forms/report_list.h"
 #include "forms/student_data.h"
 #include "forms/task.h"
+#include "forms/text_window.h"
 #include "model/work_state.h"
 #include "platform/spin_edit.h"
 #include "support/recording_printer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
@@ -30,9 +33,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -71,6 +77,12 @@ protected:
                 needed = std::max(needed, label->fontMetrics().horizontalAdvance(line.trimmed()));
             EXPECT_LE(needed, label->contentsRect().width()) << name << ": " << label->text().toStdString();
         }
+    }
+
+    // Back at the main window nothing may stay disabled by a window that has gone.
+    static void ExpectAllWindowsEnabled() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<platform::Form*>(w)) EXPECT_TRUE(w->isEnabled()) << w->windowTitle().toStdString();
     }
 
     static std::vector<bool> DoneIconsShown() {
@@ -166,6 +178,7 @@ TEST_F(WalkthroughTest, Lab2FromTheGuideToTheComputer) {
     EXPECT_EQ(dialogs.Errors(), QStringList{});
     EXPECT_EQ(DoneIconsShown(), (std::vector<bool>{false, false, true, true, true, true, false}));
     Shot(Form1, "main_lab2_done");
+    ExpectAllWindowsEnabled();
 }
 
 TEST_F(WalkthroughTest, Lab1ProcessorGraphsAndReports) {
@@ -215,6 +228,7 @@ TEST_F(WalkthroughTest, Lab1ProcessorGraphsAndReports) {
     Form20->Button1->click();
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_EQ(dialogs.Errors(), QStringList{});
+    ExpectAllWindowsEnabled();
 }
 
 TEST_F(WalkthroughTest, Lab3Firm) {
@@ -237,6 +251,20 @@ TEST_F(WalkthroughTest, Lab3Firm) {
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_EQ(dialogs.Errors(), QStringList{});
     EXPECT_EQ(DoneIconsShown(), (std::vector<bool>{false, false, false, false, false, false, true}));
+
+    Guide(3, 0);
+    EXPECT_FALSE(Form2->isVisible());
+    ASSERT_TRUE(Form19->isVisible());
+    Shot(Form19, "lab3_text");
+    EXPECT_EQ(Form19->Memo1->verticalScrollBar()->value(), 0);
+    Form19->Button1->click();
+    Guide(3, 1);
+    Form16->SpeedButton1->click();
+    ASSERT_TRUE(Form15->isVisible());
+    Shot(Form15, "firm_hint");
+    Form15->SpeedButton1->click();
+    Form16->Button1->click();
+    ExpectAllWindowsEnabled();
 }
 
 TEST_F(WalkthroughTest, SavedWorkComesBackAfterNew) {
@@ -260,7 +288,10 @@ TEST_F(WalkthroughTest, SavedWorkComesBackAfterNew) {
     EXPECT_FALSE(WorkModified);
 
     // New waits for the student data window; the student closes it, then leaves the guide.
-    QTimer::singleShot(0, [] { Form9->Close(); });
+    QTimer::singleShot(0, [] {
+        Shot(Form9, "student_data");
+        Form9->Close();
+    });
     Form1->N6->trigger();
     ASSERT_TRUE(Form2->isVisible());
     Form2->Button1->click();
@@ -282,6 +313,7 @@ TEST_F(WalkthroughTest, SavedWorkComesBackAfterNew) {
     EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("n**2"));
     Form10->Button1->click();
     EXPECT_EQ(dialogs.Errors(), QStringList{});
+    ExpectAllWindowsEnabled();
 }
 
 } // namespace
