@@ -22,6 +22,7 @@
 #include "forms/text_window.h"
 #include "model/work_state.h"
 #include "platform/spin_edit.h"
+#include "platform/string_grid.h"
 #include "support/recording_printer.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -201,6 +203,17 @@ TEST_F(WalkthroughTest, Lab1ProcessorGraphsAndReports) {
     ASSERT_TRUE(Form8->isVisible());
     EXPECT_FALSE(Form7->isEnabled());
     Shot(Form8, "graph_table");
+    {
+        // The sampled values fit the table's narrow columns.
+        const QFontMetrics metrics(Form8->StringGrid1->font());
+        const int margin = 2 * (Form8->StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int row = 0; row < Form8->StringGrid1->RowCount(); ++row)
+            for (int col = 0; col < Form8->StringGrid1->ColCount(); ++col) {
+                const QString text = Form8->StringGrid1->Cell(col, row);
+                EXPECT_LE(metrics.horizontalAdvance(text) + margin, Form8->StringGrid1->columnWidth(col))
+                    << "row " << row << " col " << col << ": " << text.toStdString();
+            }
+    }
     Form8->Button1->click();
     EXPECT_TRUE(Form7->isEnabled());
     Form7->N15->trigger();

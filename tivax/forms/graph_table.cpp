@@ -9,6 +9,7 @@
 #include "platform/numeric.h"
 #include "platform/string_grid.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -44,6 +45,10 @@ TForm8::TForm8()
     StringGrid1->setGeometry(8, 64, 609, 345);
     StringGrid1->SetDefaultRowHeight(15);
     StringGrid1->SetColWidths({32, 33, 33, 49, 55, 50, 60, 25, 25, 52, 53, 53, 56});
+    // The columns are sized for a narrow face; the window's own one would cut the values off.
+    QFont cells(QStringLiteral("Liberation Sans Narrow"));
+    cells.setPixelSize(10);
+    StringGrid1->setFont(cells);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
