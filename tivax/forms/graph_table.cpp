@@ -3,6 +3,7 @@
 #include "forms/graph_window.h"
 #include "forms/loading.h"
 #include "forms/quick_hint.h"
+#include "forms/window_parts.h"
 #include "model/format.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
@@ -27,18 +28,15 @@ TForm8::TForm8()
     SetClientSize(625, 513);
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 10, 57);
-    Image3 = new QLabel(this);
-    Image3->setGeometry(10, 0, 488, 57);
-    Image3->setScaledContents(true);
-    Image2 = new QLabel(this);
-    Image2->setGeometry(498, 0, 127, 57);
+    const parts::HeaderStrip header = parts::MakeHeaderPictures(this, 625);
+    Image1 = header.left;
+    Image3 = header.middle;
+    Image2 = header.right;
     Label1 = new QLabel(QStringLiteral("Результаты расчетов для графиков"), this);
     QFont titleFont = platform::MakeFont(QStringLiteral("Arial"), 12, true, true);
     titleFont.setPixelSize(16);
     Label1->setFont(titleFont);
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     Label1->setGeometry(16, 18, 400, 22);
 
     StringGrid1 = new platform::StringGrid(kColumns, kRows, 1, this);
@@ -86,12 +84,6 @@ TForm8::TForm8()
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
 
-    // FormCreate: the header strip from the loading window's pictures.
-    if (Form3) {
-        Image1->setPixmap(Form3->ImageLeft);
-        Image3->setPixmap(Form3->ImageMiddle);
-        Image2->setPixmap(Form3->ImageRight);
-    }
     CenterOnScreen();
 }
 

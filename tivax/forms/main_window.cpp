@@ -6,6 +6,7 @@
 #include "forms/report_list.h"
 #include "forms/student_data.h"
 #include "forms/text_window.h"
+#include "forms/window_parts.h"
 #include "model/institution.h"
 #include "model/texts_file.h"
 #include "model/work_file.h"
@@ -88,10 +89,10 @@ TForm1::TForm1()
     QWidget* c = client_;
 
     // Header strip with the course title and the file buttons.
-    Image2 = MakeLabel(c, QString(), 0, 0, 10, 57);
-    Image3 = MakeLabel(c, QString(), 10, 0, kClientWidth - 10 - 127, 57);
-    Image3->setScaledContents(true);
-    Image4 = MakeLabel(c, QString(), kClientWidth - 127, 0, 127, 57);
+    const parts::HeaderStrip header = parts::MakeHeaderPictures(c, kClientWidth);
+    Image2 = header.left;
+    Image3 = header.middle;
+    Image4 = header.right;
     Label1 = MakeLabel(c, QStringLiteral("Лабораторный комплекс \"%1\"").arg(CourseTitle), 14, 3, 480, 22);
     Label1->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true, true));
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -193,9 +194,6 @@ TForm1::TForm1()
     SetStudentLabels(this);
     NewWork();
     if (Form3) {
-        Image2->setPixmap(Form3->ImageLeft);
-        Image3->setPixmap(Form3->ImageMiddle);
-        Image4->setPixmap(Form3->ImageRight);
         for (int k = 0; k < kStepCount; ++k) {
             StepIcons[k]->setPixmap(Form3->ImageBlue);
             DoneIcons[k]->setPixmap(Form3->ImageGreen);

@@ -4,6 +4,7 @@
 #include "forms/loading.h"
 #include "forms/main_window.h"
 #include "forms/title_page.h"
+#include "forms/window_parts.h"
 #include "model/work_state.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -55,14 +56,6 @@ const platform::ReportPage* MakePage(int32_t code) {
 
 void ShowNoPrinter() { platform::ShowMessage(QStringLiteral("Принтер не найден. Печать невозможна.")); }
 
-QLabel* MakeImage(QWidget* parent, const QPixmap& picture, int x, int w) {
-    auto* image = new QLabel(parent);
-    image->setGeometry(x, 0, w, 57);
-    image->setScaledContents(true);
-    image->setPixmap(picture);
-    return image;
-}
-
 } // namespace
 
 TForm20::TForm20()
@@ -71,10 +64,10 @@ TForm20::TForm20()
     SetClientSize(441, 361);
 
     // FormCreate: the header strip from the loading window's pictures.
-    const QPixmap none;
-    Image1 = MakeImage(this, Form3 ? Form3->ImageLeft : none, 0, 10);
-    Image2 = MakeImage(this, Form3 ? Form3->ImageMiddle : none, 10, 304);
-    Image3 = MakeImage(this, Form3 ? Form3->ImageRight : none, 314, 127);
+    const parts::HeaderStrip header = parts::MakeHeaderPictures(this, 441);
+    Image1 = header.left;
+    Image2 = header.middle;
+    Image3 = header.right;
     Label2 = new QLabel(QStringLiteral("Печать отчетов"), this);
     QFont headerFont = platform::MakeFont(QStringLiteral("Arial"), 12, true, true);
     headerFont.setPixelSize(16);

@@ -3,6 +3,7 @@
 #include "forms/loading.h"
 #include "forms/main_window.h"
 #include "forms/quick_hint.h"
+#include "forms/window_parts.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
 #include "platform/limited_edit.h"
@@ -34,10 +35,10 @@ TForm9::TForm9()
     : platform::Form(QStringLiteral("Новая лабораторная работа"),
                      platform::FixedSize | platform::NoCloseBox | platform::StayOnTop | platform::NoMinimize) {
     // Header strip.
-    Image1 = MakeLabel(this, QString(), 0, 0, 10, 57);
-    Image3 = MakeLabel(this, QString(), 10, 0, kWidth - 10 - 127, 57);
-    Image3->setScaledContents(true);
-    Image2 = MakeLabel(this, QString(), kWidth - 127, 0, 127, 57);
+    const parts::HeaderStrip header = parts::MakeHeaderPictures(this, kWidth);
+    Image1 = header.left;
+    Image3 = header.middle;
+    Image2 = header.right;
     Label2 = MakeLabel(this, QStringLiteral("Данные студента"), 16, 16, 200, 24);
     Label2->setFont(platform::MakeFont(QStringLiteral("Arial"), 12, true, true));
     Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -81,9 +82,6 @@ TForm9::TForm9()
 
     // FormCreate: the pictures of the loading window.
     if (Form3) {
-        Image1->setPixmap(Form3->ImageLeft);
-        Image3->setPixmap(Form3->ImageMiddle);
-        Image2->setPixmap(Form3->ImageRight);
         for (QLabel* bullet : {Image4, Image5, Image6, Image7}) bullet->setPixmap(Form3->ImageBlue);
     }
 }

@@ -13,7 +13,7 @@ constexpr int kLeftWidth = 10;
 constexpr int kRightWidth = 127;
 } // namespace
 
-HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title) {
+HeaderStrip MakeHeaderPictures(QWidget* parent, int width) {
     HeaderStrip h;
     h.left = new QLabel(parent);
     h.left->setGeometry(0, 0, kLeftWidth, kHeaderHeight);
@@ -27,6 +27,11 @@ HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title) {
         h.middle->setPixmap(Form3->ImageMiddle);
         h.right->setPixmap(Form3->ImageRight);
     }
+    return h;
+}
+
+HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title) {
+    HeaderStrip h = MakeHeaderPictures(parent, width);
     h.title = new QLabel(title, parent);
     h.title->setFont(platform::MakeFont(QStringLiteral("Arial"), 14, true, true));
     h.title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

@@ -18,6 +18,8 @@ struct HeaderStrip {
     QLabel* title = nullptr;
 };
 constexpr int kHeaderHeight = 57;
+// The three pictures alone, for a window that sets its own title over them.
+HeaderStrip MakeHeaderPictures(QWidget* parent, int width);
 HeaderStrip MakeHeaderStrip(QWidget* parent, int width, const QString& title);
 
 QToolButton* MakeHintButton(QWidget* parent, int x, int y);
