@@ -47,6 +47,11 @@ public:
 
     unsigned Styles() const { return styles_; }
 
+    // The window's own help file, used by a help call made while it is active;
+    // empty means the application's.
+    void SetHelpFile(const QString& file) { helpFile_ = file; }
+    const QString& HelpFile() const { return helpFile_; }
+
     // Hand-made modality. A window disables its owner when shown and enables
     // it when closed; the owner stays disabled while any window that disabled
     // it has not enabled it again, and ignores enables from other windows.
@@ -74,6 +79,7 @@ private:
     void Enabled(Form* by);
 
     unsigned styles_;
+    QString helpFile_;
     QSet<Form*> disablers_;
     ModalLook modalLook_;
     QSet<Form*> disabled_;  // owners this window disabled, so it can forget them when destroyed
