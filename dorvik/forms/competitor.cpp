@@ -1,0 +1,9 @@
+#include "forms/competitor.h"
+
+namespace dorvik {
+
+TFormInf* FormInf = nullptr;
+
+TFormInf::TFormInf() : PlaceholderForm(QStringLiteral("ИНФОРМАЦИЯ  О КОНКУРЕНТЕ")) {}
+
+} // namespace dorvik
