@@ -1,7 +1,12 @@
 #include "platform/numeric.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <clocale>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <string>
 
 namespace platform {
 
@@ -162,6 +167,61 @@ int32_t StrToInt(const QString& text) {
     int32_t value = 0;
     if (!TryStrToInt(text, value))
         throw ConvertError(QStringLiteral("\"%1\" не является целым числом").arg(text));
+    return value;
+}
+
+namespace {
+// The C library's conversion follows LC_NUMERIC, which Qt sets from the
+// environment; the text is mapped to the "C" form and converted under it.
+locale_t CNumericLocale() {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+} // namespace
+
+bool TryStrToFloat(const QString& text, Ext& value) {
+    const QString separator = QLocale().decimalPoint();
+    const int n = text.size();
+    int i = 0;
+    std::string ascii;
+    ascii.reserve(static_cast<size_t>(n) + 1);
+    const auto takeDigits = [&] {
+        int count = 0;
+        for (; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i, ++count)
+            ascii += static_cast<char>(text[i].unicode());
+        return count;
+    };
+    const auto takeSign = [&] {
+        if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+            ascii += static_cast<char>(text[i++].unicode());
+    };
+    while (i < n && text[i] == QLatin1Char(' ')) ++i;
+    takeSign();
+    int digits = takeDigits();
+    if (!separator.isEmpty() && QStringView(text).mid(i).startsWith(separator)) {
+        ascii += '.';
+        i += static_cast<int>(separator.size());
+        digits += takeDigits();
+    }
+    if (digits == 0) return false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        takeSign();
+        if (takeDigits() == 0) return false;
+    }
+    if (i != n) return false;
+    char* end = nullptr;
+    const long double v = strtold_l(ascii.c_str(), &end, CNumericLocale());
+    if (end != ascii.c_str() + ascii.size() || std::isinf(v)) return false;
+    value = Ext(v);
+    return true;
+}
+
+Ext StrToFloat(const QString& text) {
+    Ext value;
+    if (!TryStrToFloat(text, value))
+        throw ConvertError(QStringLiteral("\"%1\" не является правильным числом с плавающей точкой").arg(text));
     return value;
 }
 

@@ -2,7 +2,7 @@
 // The numeric rules of the programs: 80-bit extended arithmetic whose faults
 // (invalid operation, division by zero, overflow) raise MathError from the
 // operation that faults, half-to-even rounding, wrapping 32-bit integers and
-// the text-to-integer conversion.
+// the text-to-integer and text-to-float conversions.
 //
 // The faults are detected from the operands and the result, never from the
 // fenv flags: the compiler may move floating-point operations across reads of
@@ -91,5 +91,15 @@ inline int32_t WrapMul(int32_t a, int32_t b) {
 int32_t StrToInt(const QString& text);
 // Like StrToInt, but gives false instead of raising.
 bool TryStrToInt(const QString& text, int32_t& value);
+
+// Optional leading blanks, an optional sign, decimal digits with at most one
+// system decimal separator (QLocale()) and at least one digit in all ("1," and
+// ",5" are numbers), then an optional exponent (e or E, an optional sign, digits). The result
+// is the extended value nearest the text. Anything else (group separators,
+// "nan", "inf", trailing characters, a value beyond the extended range) raises
+// ConvertError quoting the text.
+Ext StrToFloat(const QString& text);
+// Like StrToFloat, but gives false instead of raising.
+bool TryStrToFloat(const QString& text, Ext& value);
 
 } // namespace platform

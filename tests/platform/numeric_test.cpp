@@ -1,5 +1,6 @@
 #include "platform/numeric.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -86,17 +87,72 @@ TEST(WrappingIntegers, SumsAndProductsWrap) {
 TEST(StrToInt, AcceptsBlanksSignAndDigitsWithin32Bits) {
     struct Case { const char* text; int32_t value; };
     const Case good[] = {{"0", 0}, {"  42", 42}, {"-7", -7}, {"+7", 7}, {"2147483647", 2147483647},
-                         {"-2147483648", std::numeric_limits<int32_t>::min()}, {"007", 7}};
+                         {"-2147483648", std::numeric_limits<int32_t>::min()}, {"007", 7},
+                         {"08", 8}, {"00", 0}, {"000", 0}};
     for (const Case& c : good) EXPECT_EQ(platform::StrToInt(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST(StrToInt, RefusesEverythingElseQuotingTheText) {
-    for (const char* text : {"", " ", "-", "12a", "1.5", "2147483648", "-2147483649", "42 ", "1e3", "$FF", "десять"}) {
+    for (const char* text : {"", " ", "-", "x", "12a", "1.5", "1,5", "2147483648", "-2147483649", "1 ", "1e3", "$FF", "десять"}) {
         try {
             platform::StrToInt(QString::fromUtf8(text));
             ADD_FAILURE() << "accepted " << text;
         } catch (const platform::ConvertError& e) {
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(text))) << text;
+        }
+    }
+}
+
+class StrToFloat : public ::testing::Test {
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    static void UseSeparator(bool comma) {
+        QLocale::setDefault(comma ? QLocale(QLocale::Russian, QLocale::Russia) : QLocale::c());
+    }
+};
+
+TEST_F(StrToFloat, TakesTheSystemSeparatorAndGivesTheNearestExtendedValue) {
+    struct Case { bool comma; const char* text; long double value; };
+    const Case cases[] = {
+        {true, "1,5", 1.5L}, {true, "1,", 1.0L}, {true, ",5", 0.5L}, {true, "  -2,25", -2.25L},
+        {true, "+3", 3.0L}, {true, "08", 8.0L}, {true, "1,5e3", 1500.0L}, {true, "25E-1", 2.5L},
+        {true, "2e+2", 200.0L}, {true, "-0,0", 0.0L},
+        // Nearest extended, not nearest double.
+        {true, "0,1", 0.1L}, {true, "0,0775", 0.0775L}, {true, "1,00000000000000000005", 1.0L},
+        {true, "1,0000000000000000001", 1.0L + 0x1p-63L},
+        {false, "1.5", 1.5L}, {false, ".5", 0.5L}, {false, "5.", 5.0L}, {false, "-1.25e-2", -0.0125L},
+    };
+    for (const Case& c : cases) {
+        UseSeparator(c.comma);
+        EXPECT_EQ(platform::StrToFloat(QString::fromLatin1(c.text)).value(), c.value) << c.text;
+        Ext value;
+        EXPECT_TRUE(platform::TryStrToFloat(QString::fromLatin1(c.text), value)) << c.text;
+        EXPECT_EQ(value.value(), c.value) << c.text;
+    }
+    UseSeparator(true);
+    EXPECT_NE(platform::StrToFloat(QStringLiteral("0,1")).value(), static_cast<long double>(0.1));
+}
+
+TEST_F(StrToFloat, RefusesEverythingElseQuotingTheText) {
+    struct Case { bool comma; const char* text; };
+    const Case cases[] = {
+        {true, ""}, {true, " "}, {true, ","}, {true, "-"}, {true, "-,"}, {true, "1.5"}, {true, "1,5,"},
+        {true, "1 000"}, {true, "1 000,5"}, {true, "1,5 "}, {true, "1,5x"}, {true, "nan"}, {true, "inf"},
+        {true, "-inf"}, {true, "e5"}, {true, ",e5"}, {true, "1e"}, {true, "1e+"}, {true, "1e5,"}, {true, "--1"},
+        {true, "0x10"}, {true, "1e5000"}, {true, "٣"}, {true, "1,٣"},
+        {false, "1,5"}, {false, "."}, {false, "1.5.0"}, {false, "1,000.5"},
+    };
+    for (const Case& c : cases) {
+        UseSeparator(c.comma);
+        const QString text = QString::fromUtf8(c.text);
+        Ext value(7.0L);
+        EXPECT_FALSE(platform::TryStrToFloat(text, value)) << c.text;
+        EXPECT_EQ(value.value(), 7.0L) << c.text;
+        try {
+            platform::StrToFloat(text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const platform::ConvertError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("\"%1\" не является правильным числом с плавающей точкой").arg(text));
         }
     }
 }
