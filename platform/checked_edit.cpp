@@ -1,0 +1,176 @@
+#include "platform/checked_edit.h"
+
+#include "platform/guard.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+// The field whose exit handler runs, and whether a mouse press moved the focus.
+// While a handler runs, the focus moves of its refusal (to a message box and
+// back, or through the control the focus was moving to) raise no other exit.
+CheckedEdit* exitingEdit = nullptr;
+bool exitByMouse = false;
+
+// The character a key press types, or none.
+std::optional<QChar> TypedCharacter(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return std::nullopt;
+    // Test tools send Ctrl+C with the text "c", an X server with "\x03".
+    if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QChar(char16_t(key - Qt::Key_A + 1));
+    switch (key) {
+    case Qt::Key_Backspace: return QChar(char16_t(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(char16_t(13));
+    case Qt::Key_Escape: return QChar(char16_t(27));
+    default: break;
+    }
+    // Arrows, Home, End, Delete and the other special keys type nothing,
+    // whatever text their event carries.
+    if (key >= Qt::Key_Escape && key != Qt::Key_unknown) return std::nullopt;
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    return text.front();
+}
+
+bool IsExitReason(Qt::FocusReason reason) {
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: return true;
+    default: return false;  // the window's activation, a popup, the menu bar
+    }
+}
+
+// Eats the mouse press whose focus move was refused, before it reaches the
+// control under the mouse, and its release when the button is still held.
+class PressSwallower : public QObject {
+public:
+    // Owned by the application, so a release that never comes leaks nothing.
+    explicit PressSwallower(bool withRelease) : QObject(qApp), withRelease_(withRelease) {
+        qApp->installEventFilter(this);
+        // The press is delivered right after the exit handler returns; a filter
+        // still waiting once control is back in the event loop would eat the
+        // next click.
+        if (!withRelease_) deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;  // the window-level events keep Qt's own state right
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (pressEaten_) return false;
+            pressEaten_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!withRelease_) return false;
+            withRelease_ = false;
+            deleteLater();
+            break;
+        default: return false;
+        }
+        event->accept();
+        return true;
+    }
+
+private:
+    bool withRelease_;
+    bool pressEaten_ = false;
+};
+
+} // namespace
+
+CheckedEdit::CheckedEdit(int maxLength, QWidget* parent) : LimitedEdit(maxLength, parent) {}
+
+bool CheckedEdit::Admits(QChar typed) const {
+    if (!keyFilter_) return true;
+    bool admitted = false;
+    Guarded([&] { admitted = keyFilter_(typed, *this); });
+    return admitted;
+}
+
+void CheckedEdit::keyPressEvent(QKeyEvent* event) {
+    const std::optional<QChar> typed = TypedCharacter(*event);
+    if (typed && !Admits(*typed)) {
+        event->accept();  // dropped: neither the field nor its window sees the key
+        return;
+    }
+    LimitedEdit::keyPressEvent(event);
+}
+
+void CheckedEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (!keyFilter_ || commit.isEmpty()) {
+        LimitedEdit::inputMethodEvent(event);
+        return;
+    }
+    // Each committed character goes through the hook on its own, so the hook
+    // sees the text as the characters before it left it.
+    bool first = true;
+    for (const QChar c : commit) {
+        if (!Admits(c)) continue;
+        QInputMethodEvent one;
+        if (first) {
+            one.setCommitString(QString(c), event->replacementStart(), event->replacementLength());
+        } else {
+            one.setCommitString(QString(c));
+        }
+        first = false;
+        LimitedEdit::inputMethodEvent(&one);
+    }
+    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
+        QInputMethodEvent rest(event->preeditString(), event->attributes());
+        LimitedEdit::inputMethodEvent(&rest);
+    }
+    event->accept();
+}
+
+void CheckedEdit::focusInEvent(QFocusEvent* event) {
+    LimitedEdit::focusInEvent(event);
+    if (exitingEdit == nullptr || exitingEdit == this) entered_ = true;
+}
+
+void CheckedEdit::focusOutEvent(QFocusEvent* event) {
+    LimitedEdit::focusOutEvent(event);
+    if (!entered_ || exitingEdit != nullptr || !IsExitReason(event->reason())) return;
+    entered_ = false;
+    // A field hidden or disabled while it had the focus is not left by the user.
+    if (!exitHandler_ || !isVisible() || !isEnabled()) return;
+
+    struct Exiting {
+        explicit Exiting(CheckedEdit* edit, bool byMouse) {
+            exitingEdit = edit;
+            exitByMouse = byMouse;
+        }
+        ~Exiting() {
+            exitingEdit = nullptr;
+            exitByMouse = false;
+        }
+    } exiting(this, event->reason() == Qt::MouseFocusReason);
+    const std::function<void()> handler = exitHandler_;  // the handler may replace itself
+    Guarded(handler);
+}
+
+void CheckedEdit::ReturnFocus() {
+    if (exitingEdit == this && exitByMouse) {
+        new PressSwallower(QGuiApplication::mouseButtons() != Qt::NoButton);
+        exitByMouse = false;  // one press to swallow, whatever the handler does next
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// The edit of the original form library as the input fields use it: a length
+// limit, a key hook that sees each typed character and may drop it, and an exit
+// event raised when the focus leaves the field for another control of its
+// window. A check on the exit may give the focus back (ReturnFocus); the click
+// that moved the focus away then does not act.
+#include "platform/limited_edit.h"
+
+#include <functional>
+
+namespace platform {
+
+class CheckedEdit : public LimitedEdit {
+    Q_OBJECT
+public:
+    // "No maximum": the longest text a single-line edit takes anyway.
+    static constexpr int kNoMaximum = 32767;
+
+    // Sees each typed character (Backspace as 8, Enter as 13, Escape as 27,
+    // Ctrl with a letter as that letter's control character) before the field
+    // acts on it; returns false to drop it.
+    using KeyFilter = std::function<bool(QChar typed, const CheckedEdit& edit)>;
+
+    explicit CheckedEdit(int maxLength = kNoMaximum, QWidget* parent = nullptr);
+
+    void SetKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
+    // Runs inside the handler guard each time the field is left.
+    void SetExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+
+    // Puts the focus back on the field. Inside the exit handler of a focus move
+    // made by a mouse press, that press (and its release, while the button is
+    // still held) is swallowed, so the click does not act.
+    void ReturnFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool Admits(QChar typed) const;
+
+    KeyFilter keyFilter_;
+    std::function<void()> exitHandler_;
+    // Set by the field's own focus-in, cleared by its exit: a focus that only
+    // passed through on its way back to a refusing field raises no exit.
+    bool entered_ = false;
+};
+
+} // namespace platform
