@@ -69,7 +69,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!watched->isWidgetType()) return false;  // the window-level events keep Qt's own state right
+        if (!watched->isWidgetType()) {
+            // The window-level events keep Qt's own state right and pass. A
+            // release reaches a widget, if at all, while the window handles it:
+            // after that nothing is left to swallow.
+            if (event->type() == QEvent::MouseButtonRelease) deleteLater();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -170,6 +176,9 @@ void CheckedEdit::ReturnFocus() {
         new PressSwallower(QGuiApplication::mouseButtons() != Qt::NoButton);
         exitByMouse = false;  // one press to swallow, whatever the handler does next
     }
+    // A closed message box may leave no window active (no window manager gives
+    // the activation back): the field is only usable once its window is.
+    if (isVisible() && !window()->isActiveWindow()) window()->activateWindow();
     setFocus(Qt::OtherFocusReason);
 }
 
