@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -107,6 +108,18 @@ public:
                     MsgIcon::Warning, MsgButtons::Ok);
         }
     }
+
+    QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override {
+        // The standard OK and Cancel buttons, captioned by Qt's own translation.
+        QInputDialog dialog;
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(defaultText);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        if (dialog.exec() != QDialog::Accepted) return defaultText;
+        return dialog.textValue();
+    }
 };
 
 QtDialogs g_real;
@@ -129,5 +142,9 @@ MsgResult MessageDlg(const QString& text, MsgIcon icon, MsgButtons buttons) {
 }
 
 void ShowError(const QString& text) { Dialogs().ErrorBox(text); }
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    return Dialogs().InputBox(caption, prompt, defaultText);
+}
 
 } // namespace platform

@@ -32,6 +32,9 @@ public:
     virtual std::optional<QString> OpenFileName(const FileDialogOptions& options) = 0;
     // A file name in an existing folder to save to, or nothing when cancelled.
     virtual std::optional<QString> SaveFileName(const FileDialogOptions& options) = 0;
+    // A line of text typed into a box with OK and Cancel under the prompt; the
+    // text starts as the default, and Cancel (or Esc, or the close box) gives it back.
+    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) = 0;
 };
 
 // The seam in use; the real one unless a test installed another.
@@ -47,5 +50,6 @@ QString ApplicationTitle();
 void ShowMessage(const QString& text);  // OK box with the application title
 MsgResult MessageDlg(const QString& text, MsgIcon icon, MsgButtons buttons);
 void ShowError(const QString& text);
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
 
 } // namespace platform

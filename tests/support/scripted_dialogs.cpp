@@ -4,7 +4,7 @@ namespace testing_support {
 
 platform::MsgResult ScriptedDialogs::Message(const QString& title, const QString& text, platform::MsgIcon icon,
                                              platform::MsgButtons buttons) {
-    shown.push_back({ShownDialog::Kind::Message, title, text, icon, buttons, {}});
+    shown.push_back({ShownDialog::Kind::Message, title, text, icon, buttons, {}, {}});
     if (onShown) onShown(shown.back());
     if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
     if (messageAnswers.empty())
@@ -15,7 +15,7 @@ platform::MsgResult ScriptedDialogs::Message(const QString& title, const QString
 }
 
 void ScriptedDialogs::ErrorBox(const QString& text) {
-    shown.push_back({ShownDialog::Kind::Error, QString(), text, platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
+    shown.push_back({ShownDialog::Kind::Error, QString(), text, platform::MsgIcon::Error, platform::MsgButtons::Ok, {}, {}});
     if (onShown) onShown(shown.back());
 }
 
@@ -31,16 +31,26 @@ std::optional<QString> NextFile(std::deque<QString>& answers) {
 
 std::optional<QString> ScriptedDialogs::OpenFileName(const platform::FileDialogOptions& options) {
     shown.push_back({ShownDialog::Kind::Open, options.title, QString(), platform::MsgIcon::None,
-                     platform::MsgButtons::Ok, options});
+                     platform::MsgButtons::Ok, options, {}});
     if (onShown) onShown(shown.back());
     return NextFile(fileAnswers);
 }
 
 std::optional<QString> ScriptedDialogs::SaveFileName(const platform::FileDialogOptions& options) {
     shown.push_back({ShownDialog::Kind::Save, options.title, QString(), platform::MsgIcon::None,
-                     platform::MsgButtons::Ok, options});
+                     platform::MsgButtons::Ok, options, {}});
     if (onShown) onShown(shown.back());
     return NextFile(fileAnswers);
+}
+
+QString ScriptedDialogs::InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    shown.push_back({ShownDialog::Kind::Input, caption, prompt, platform::MsgIcon::None, platform::MsgButtons::Ok,
+                     {}, defaultText});
+    if (onShown) onShown(shown.back());
+    if (inputAnswers.empty()) return defaultText;
+    const std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer.value_or(defaultText);
 }
 
 QStringList ScriptedDialogs::Messages() const {

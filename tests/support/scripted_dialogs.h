@@ -6,17 +6,19 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace testing_support {
 
 struct ShownDialog {
-    enum class Kind { Message, Error, Open, Save } kind;
+    enum class Kind { Message, Error, Open, Save, Input } kind;
     QString title;
     QString text;
     platform::MsgIcon icon = platform::MsgIcon::None;
     platform::MsgButtons buttons = platform::MsgButtons::Ok;
     platform::FileDialogOptions file;
+    QString defaultText;  // of an input box, whose caption is the title and prompt the text
 };
 
 class ScriptedDialogs final : public platform::DialogSeam {
@@ -33,12 +35,18 @@ public:
     void AnswerFiles(std::initializer_list<QString> names) {
         fileAnswers.insert(fileAnswers.end(), names);
     }
+    // Answers for input boxes in order: the text typed, or nothing for Cancel;
+    // when none is left, Cancel. Cancel gives the box's default text.
+    void AnswerInputs(std::initializer_list<std::optional<QString>> texts) {
+        inputAnswers.insert(inputAnswers.end(), texts);
+    }
 
     platform::MsgResult Message(const QString& title, const QString& text, platform::MsgIcon icon,
                                 platform::MsgButtons buttons) override;
     void ErrorBox(const QString& text) override;
     std::optional<QString> OpenFileName(const platform::FileDialogOptions& options) override;
     std::optional<QString> SaveFileName(const platform::FileDialogOptions& options) override;
+    QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) override;
 
     // Texts of the message boxes (OK and question boxes), in order.
     QStringList Messages() const;
@@ -51,6 +59,7 @@ public:
     std::function<void(const ShownDialog&)> onShown;
     std::deque<platform::MsgResult> messageAnswers;
     std::deque<QString> fileAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
 };
 
 } // namespace testing_support
