@@ -1,5 +1,6 @@
 #pragma once
-// The clock the programs read the date from; tests install a fixed one.
+// The clock the programs read the date from, and the timed wait; tests install
+// a fixed clock and a wait that returns at once.
 #include <QDateTime>
 
 #include <functional>
@@ -9,5 +10,10 @@ namespace platform {
 QDateTime Now();
 // Installs a clock (an empty function restores the system clock).
 void SetClock(std::function<QDateTime()> clock);
+
+// Blocks the calling thread for the given time; no events are handled meanwhile.
+void Wait(int milliseconds);
+// Installs a wait (an empty function restores the blocking one).
+void SetWait(std::function<void(int)> wait);
 
 } // namespace platform
