@@ -5,12 +5,53 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+
+#include <vector>
 
 namespace platform {
+
+// One modal run of a window: its loop, what it disabled, and how it is to end.
+struct ModalRun {
+    quint64 number = 0;
+    Form* form = nullptr;          // null once the window was destroyed during the run
+    QEventLoop loop;
+    QTimer hookCall;
+    bool closeMarked = false;
+    bool ended = false;            // ended from outside (EndModalRun, destruction)
+    bool leaving = false;          // the application is leaving
+    struct Disabled {
+        QPointer<Form> window;
+        QPointer<QWidget> focus;   // its focused control, given back when the run ends
+    };
+    QList<Disabled> disabled;
+    QPointer<QWidget> previousActive;
+};
+
+namespace {
+
+std::vector<ModalRun*>& Runs() {
+    static std::vector<ModalRun*> runs;
+    return runs;
+}
+
+std::function<void(Form*)>& Hook() {
+    static std::function<void(Form*)> hook;
+    return hook;
+}
+
+} // namespace
+
+std::function<void(Form*)> SetModalHook(std::function<void(Form*)> hook) {
+    std::swap(Hook(), hook);
+    return hook;
+}
 
 Form::Form(const QString& caption, unsigned styles) : QWidget(nullptr), styles_(styles) {
     InstallModalLookStyle();
@@ -30,26 +71,157 @@ Form::Form(const QString& caption, unsigned styles) : QWidget(nullptr), styles_(
 }
 
 Form::~Form() {
+    if (run_) {
+        run_->form = nullptr;
+        run_->ended = true;
+        run_->loop.exit();
+    }
     // Owners still disabled by this window must not wait for it forever.
     for (Form* owner : std::as_const(disabled_)) owner->Enabled(this);
+    for (Form* by : std::as_const(disablers_)) by->disabled_.remove(this);
 }
 
 void Form::Show() {
+    const bool hidden = !isVisible();
     Guarded([this] { FormShow(); });
+    if (hidden) {
+        Appear();
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::MakeVisible() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    Guarded([this] { FormShow(); });
+    Appear();
+}
+
+void Form::Appear() {
     show();
     raise();
     activateWindow();
+    Guarded([this] { FormActivate(); });
 }
 
 bool Form::Close() {
-    bool allowed = false;
-    Guarded([&] { allowed = FormCloseQuery(); });
-    if (!allowed) return false;
-    Guarded([this] { FormClose(); });
+    if (closing_) return false;
+    if (run_) {
+        if (!run_->closeMarked) {
+            run_->closeMarked = true;
+            // Leaves the run's loop once control is back in it, after any nested loop.
+            run_->loop.exit();
+        }
+        return false;
+    }
+    if (!CloseNow()) return false;
     hide();
     emit Closed();
     return true;
 }
+
+bool Form::CloseNow() {
+    closing_ = true;
+    bool allowed = false;
+    Guarded([&] { allowed = FormCloseQuery(); });
+    if (allowed) Guarded([this] { FormClose(); });
+    closing_ = false;
+    return allowed;
+}
+
+void Form::ShowModal() {
+    if (run_) throw RuntimeError(QStringLiteral("Окно \"%1\" уже показано модально").arg(windowTitle()));
+    static quint64 runsStarted = 0;
+    ModalRun run;
+    run.number = ++runsStarted;
+    run.form = this;
+    run.previousActive = QApplication::activeWindow();
+    run.hookCall.setSingleShot(true);
+    run.hookCall.setInterval(0);
+    QObject::connect(&run.hookCall, &QTimer::timeout, &run.loop, [&run] {
+        const std::function<void(Form*)> hook = Hook();
+        if (hook && run.form) hook(run.form);
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &run.loop, [&run] {
+        run.leaving = true;
+        run.loop.exit();
+    });
+
+    // The window of the run takes input even where an outer run disabled it.
+    for (ModalRun* outer : Runs()) {
+        for (qsizetype i = outer->disabled.size() - 1; i >= 0; --i) {
+            if (outer->disabled[i].window != this) continue;
+            outer->disabled.removeAt(i);
+            if (outer->form) outer->form->EnableOwner(this);
+        }
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* other = qobject_cast<Form*>(widget);
+        if (!other || other == this || !other->isVisible()) continue;
+        // A window the program disabled itself stays as it is.
+        if (!other->isEnabled() && !other->IsDisabledByModality()) continue;
+        run.disabled.append({other, other->focusWidget()});
+        DisableOwner(other);
+    }
+    Runs().push_back(&run);
+    run_ = &run;
+
+    MakeVisible();
+    const bool closed = RunLoop(run);
+    Runs().pop_back();
+    if (run.form) EndRun(run, closed);
+}
+
+bool Form::RunLoop(ModalRun& run) {
+    for (;;) {
+        if (!run.closeMarked && !run.ended && !run.leaving) {
+            run.hookCall.start();
+            run.loop.exec();
+            run.hookCall.stop();
+        }
+        // A loop left without a close mark was left by the application's exit.
+        if (run.ended || run.leaving || !run.closeMarked) return false;
+        run.closeMarked = false;
+        if (CloseNow()) return true;
+    }
+}
+
+void Form::EndRun(ModalRun& run, bool closed) {
+    closing_ = true;
+    hide();
+    run_ = nullptr;
+    for (const ModalRun::Disabled& d : std::as_const(run.disabled)) {
+        if (!d.window) continue;
+        EnableOwner(d.window);
+        if (d.focus && d.window->isEnabled() && d.focus->isVisible() && d.focus->isEnabled()) d.focus->setFocus();
+    }
+    if (run.previousActive && run.previousActive->isVisible() && run.previousActive->isEnabled())
+        run.previousActive->activateWindow();
+    closing_ = false;
+    if (closed) emit Closed();
+}
+
+quint64 Form::ModalRunNumber() const { return run_ ? run_->number : 0; }
+
+bool Form::ModalRunEnding() const {
+    return run_ && (run_->closeMarked || run_->ended || run_->leaving);
+}
+
+void Form::EndModalRun() {
+    if (!run_ || run_->ended) return;
+    run_->ended = true;
+    run_->loop.exit();
+}
+
+bool Form::AnyModalRun() { return !Runs().empty(); }
+
+Form* Form::InnermostModal() { return Runs().empty() ? nullptr : Runs().back()->form; }
 
 void Form::SetClientSize(int width, int height) {
     if (styles_ & FixedSize) setFixedSize(width, height);

@@ -1,7 +1,7 @@
 #pragma once
 // A window of the programs: a top-level widget whose FormShow and FormClose run
 // when the program shows or closes it (never on minimise and restore), with the
-// window styles of the original and the hand-made modality.
+// window styles of the original, the hand-made modality and real modal runs.
 #include "platform/modal_look.h"
 
 #include <QPoint>
@@ -15,6 +15,8 @@ class QAbstractButton;
 class QAction;
 
 namespace platform {
+
+struct ModalRun;
 
 enum FormStyle : unsigned {
     StyleNone = 0,
@@ -37,8 +39,36 @@ public:
     // is reported and the window is shown all the same), then the window appears.
     void Show();
     // Closes the window as the program does: FormCloseQuery may refuse; then
-    // FormClose runs and the window hides. Returns whether it closed.
+    // FormClose runs and the window hides. Returns whether it closed. During a
+    // modal run of the window it only marks the run for closing and returns
+    // false; a close asked while the window is closing does nothing.
     bool Close();
+
+    // Makes a hidden window visible: FormShow, the window appears, FormActivate.
+    // A window already visible is only raised.
+    void MakeVisible();
+
+    // Shows the window application-modally and returns when its run has ended.
+    // Every other visible window is disabled for the run. Hiding the window does
+    // not end the run; a close asked during it is carried out once control is
+    // back in the run's own loop (so after a nested run and the handler that
+    // opened it have returned): FormCloseQuery may refuse, and the run goes on;
+    // else FormClose runs once and the window hides. When the application is
+    // leaving, the run ends at once, without FormCloseQuery and FormClose.
+    void ShowModal();
+    bool InModalRun() const { return run_ != nullptr; }
+    // The number of the window's run going on (runs are numbered from 1 as they
+    // start), 0 when none.
+    quint64 ModalRunNumber() const;
+    // Whether the run will end once control is back in its loop: a close is
+    // marked, or the run was ended from outside.
+    bool ModalRunEnding() const;
+    // Ends the run at once, as the application's leaving does (no close query,
+    // no FormClose; the window hides).
+    void EndModalRun();
+    // Whether any modal run is going on, and the window of the innermost one.
+    static bool AnyModalRun();
+    static Form* InnermostModal();
 
     // Sets the client area (the window without frame and caption bar).
     void SetClientSize(int width, int height);
@@ -66,6 +96,8 @@ signals:
 
 protected:
     virtual void FormShow() {}
+    // Runs once each time the window is shown by the program, after it appeared.
+    virtual void FormActivate() {}
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose() {}
 
@@ -77,6 +109,10 @@ protected:
 private:
     void Disabled(Form* by);
     void Enabled(Form* by);
+    void Appear();
+    bool CloseNow();
+    bool RunLoop(ModalRun& run);
+    void EndRun(ModalRun& run, bool closed);
 
     unsigned styles_;
     QString helpFile_;
@@ -85,7 +121,15 @@ private:
     QSet<Form*> disabled_;  // owners this window disabled, so it can forget them when destroyed
     bool dragging_ = false;
     QPoint dragOffset_;
+    bool closing_ = false;          // inside FormCloseQuery or FormClose
+    ModalRun* run_ = nullptr;       // the window's modal run, while it goes on
 };
+
+// Called from inside each modal run's loop once its window is shown and
+// activated, and again when a refused close lets the run go on. Tests drive
+// modal windows through it; an empty function removes it. Returns the hook
+// it replaces.
+std::function<void(Form*)> SetModalHook(std::function<void(Form*)> hook);
 
 // Lets a child widget drag its borderless window by its body.
 void DragWindowBy(QWidget* handle);
