@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/guard.h"
 #include "support/modal_script.h"
 #include "support/scripted_dialogs.h"
 
@@ -255,6 +256,21 @@ TEST(ModalRun, TheApplicationLeavingEndsEveryRunAndTheMainLoop) {
     EXPECT_TRUE(a.isHidden());
     EXPECT_TRUE(b.isHidden());
     EXPECT_EQ(a.closes + b.closes, 0);
+}
+
+TEST(ModalRun, OpeningAWindowAgainInItsOwnRunIsAnErrorAndTheRunGoesOn) {
+    testing_support::ScriptedDialogs dialogs;
+    ModalScript script;
+    Probe a(QStringLiteral("A"));
+    script.Then([&](Form*) {
+        EXPECT_FALSE(platform::Guarded([&] { a.ShowModal(); }));
+        EXPECT_TRUE(a.InModalRun());
+        a.Close();
+    });
+    a.ShowModal();
+    EXPECT_EQ(dialogs.Errors().size(), 1u);
+    EXPECT_EQ(a.shows, 1);
+    EXPECT_EQ(a.closes, 1);
 }
 
 TEST(ModalScriptDouble, ARunWithoutAStepFailsTheTestAndIsEnded) {
