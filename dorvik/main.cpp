@@ -1,7 +1,7 @@
 #include "forms/app.h"
 #include "forms/main_menu.h"
-#include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -23,11 +23,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QString());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
-    platform::SetApplicationTitle(title);
 
-    dorvik::CreateStartupForms();
-    dorvik::Form01->show();
+    dorvik::StartUp();
+    dorvik::Form01->MakeVisible();
     const int result = QApplication::exec();
+    platform::CloseHelpViewer();
     dorvik::DestroyAllForms();
     return result;
 }

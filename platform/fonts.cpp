@@ -8,6 +8,7 @@ QString MapFontFamily(const QString& family) {
     if (f == QLatin1String("courier new") || f == QLatin1String("courier")) return QStringLiteral("Liberation Mono");
     if (f == QLatin1String("ms sans serif") || f == QLatin1String("tahoma")) return QStringLiteral("DejaVu Sans");
     if (f == QLatin1String("fixedsys")) return QStringLiteral("DejaVu Sans Mono");
+    if (f == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
     return family;
 }
 

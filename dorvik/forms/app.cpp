@@ -3,12 +3,20 @@
 #include "forms/competitor.h"
 #include "forms/decision_blank.h"
 #include "forms/main_menu.h"
+#include "forms/splash.h"
 #include "forms/statistics.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
 
 #include <utility>
 #include <vector>
 
-static void InitResources() { Q_INIT_RESOURCE(dorvik); }
+static void InitResources() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Q_INIT_RESOURCE(dorvik);
+}
 
 namespace dorvik {
 
@@ -27,8 +35,20 @@ void KeepForm(platform::Form* form, std::function<void()> forget) {
     KeptForms().push_back({form, std::move(forget)});
 }
 
-void CreateStartupForms() {
+void StartUp() {
     // The pictures live in the static forms library, whose resources need an explicit start.
+    InitResources();
+    // Not kept: it lives only until the other windows are there.
+    auto* splash = new TFormZAS();
+    splash->ShowNow();
+    platform::SetApplicationTitle(QStringLiteral("ЦЖ  ЭВМ"));
+    platform::SetApplicationHelpFile(QStringLiteral("L1.hlp"));
+    CreateStartupForms();
+    splash->hide();
+    delete splash;
+}
+
+void CreateStartupForms() {
     InitResources();
     OpenNew(Form01);
     OpenNew(Form211);

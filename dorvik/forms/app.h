@@ -22,6 +22,12 @@ F* OpenNew(F*& global) {
     return form;
 }
 
+// Start-up: the splash is shown and painted, the application's title and help
+// file are set, the start-up windows are created (the competitor window's
+// creation keeps the splash up for its wait), and the splash goes. The message
+// loop then shows the main menu.
+void StartUp();
+
 // The four windows that live from start-up: the main menu, the decision blank,
 // the statistics window and the competitor window, in this order.
 void CreateStartupForms();

@@ -1,13 +1,21 @@
 #include "forms/main_menu.h"
 
+#include "forms/about.h"
 #include "forms/app.h"
+#include "forms/firm.h"
+#include "forms/game_environment.h"
+#include "forms/lab2_menu.h"
+#include "forms/processor.h"
 #include "platform/fonts.h"
+#include "platform/help.h"
 
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dorvik {
 
@@ -16,6 +24,7 @@ TForm01* Form01 = nullptr;
 namespace {
 constexpr int kButtonHeight = 33;
 constexpr int kLeastButtonWidth = 380;
+constexpr int kCaptionRoom = 40;  // the button's frame and some air on both sides
 } // namespace
 
 TForm01::TForm01()
@@ -53,6 +62,10 @@ TForm01::TForm01()
     Button6 = add(QStringLiteral("Моделирование деятельности компьтерной фирмы"), &TForm01::Button6Click);
     layout->addSpacing(6);
     ExitProg = add(QStringLiteral("ВЫХОД"), &TForm01::ExitProgClick);
+    int widest = kLeastButtonWidth;
+    for (QPushButton* button : {Button2, Button3, Button4, Button6, ExitProg})
+        widest = std::max(widest, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionRoom);
+    for (QPushButton* button : {Button2, Button3, Button4, Button6, ExitProg}) button->setMinimumWidth(widest);
     setTabOrder(Button2, Button3);
     setTabOrder(Button3, Button4);
     setTabOrder(Button4, Button6);
@@ -63,17 +76,41 @@ TForm01::TForm01()
     CenterOnScreen();
 }
 
-// The labs, the help topics and the about box are opened once their windows
-// and the modal runs exist.
-void TForm01::Button2Click() {}
-void TForm01::Button3Click() {}
-void TForm01::Button4Click() {}
-void TForm01::Button6Click() {}
+void TForm01::Button2Click() {
+    OpenNew(Form04);
+    FromMainMenu = 1;
+    hide();
+    Form04->ShowModal();
+}
+
+void TForm01::Button3Click() {
+    OpenNew(Form07);
+    hide();
+    Form07->ShowModal();
+}
+
+void TForm01::Button4Click() {
+    OpenNew(Form20);
+    hide();
+    Form20->ShowModal();
+}
+
+void TForm01::Button6Click() {
+    OpenNew(Form12);
+    hide();
+    Form12->ShowModal();
+}
+
 void TForm01::ExitProgClick() { Close(); }
-void TForm01::N11Click() {}
-void TForm01::N21Click() {}
-void TForm01::N31Click() {}
-void TForm01::N2Click() {}
+
+void TForm01::N11Click() { platform::HelpContext(this, 10); }
+void TForm01::N21Click() { platform::HelpContext(this, 11); }
+void TForm01::N31Click() { platform::HelpContext(this, 12); }
+
+void TForm01::N2Click() {
+    OpenNew(Form011);
+    Form011->ShowModal();
+}
 
 // The main window's close ends the program. exit(), not quit(): quit() would
 // first ask every window to close, and windows with a close query refuse.

@@ -26,7 +26,7 @@ PlaceholderForm::PlaceholderForm(const QString& caption)
 }
 
 void PlaceholderForm::FormClose() {
-    if (Form01) Form01->show();
+    if (Form01) Form01->MakeVisible();
 }
 
 } // namespace dorvik

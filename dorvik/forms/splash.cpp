@@ -1,0 +1,63 @@
+#include "forms/splash.h"
+
+#include "model/credits.h"
+#include "platform/fonts.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+namespace dorvik {
+
+namespace {
+constexpr int kWidth = 541;
+constexpr int kHeight = 277;
+
+QFrame* RaisedBevel(QWidget* parent, const QRect& area) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(2);
+    frame->setGeometry(area);
+    return frame;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, const QFont& font, const QRect& area) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #12306a; background: transparent;"));
+    label->setGeometry(area);
+    return label;
+}
+} // namespace
+
+TFormZAS::TFormZAS() : platform::Form(QStringLiteral("FormZAS"), platform::Borderless) {
+    SetClientSize(kWidth, kHeight);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, kWidth, kHeight);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/dorvik/splash.png")));
+    Bevel1 = RaisedBevel(this, QRect(0, 0, kWidth, kHeight));
+    Bevel2 = RaisedBevel(this, QRect(6, 6, kWidth - 12, kHeight - 12));
+    // The words sit in the picture's open sky above the machines.
+    Title = Caption(this, ComplexName().toUpper(), platform::MakeFont(QStringLiteral("Times New Roman"), 20, true),
+                    QRect(16, 14, kWidth - 32, 36));
+    Course = Caption(this, QStringLiteral("«%1»").arg(CourseTitle()),
+                     platform::MakeFont(QStringLiteral("Times New Roman"), 14, true, true),
+                     QRect(16, 50, kWidth - 32, 30));
+    CenterOnScreen();
+}
+
+void TFormZAS::ShowNow() {
+    show();
+    raise();
+    // Map and paint now: the message loop starts only after the other windows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace dorvik
