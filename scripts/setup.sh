@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need, when missing.
+# Installs the Debian packages that are missing: scripts/setup.sh [programs|all]
+# "programs" is what building and running the programs needs (the build folder's
+# configuration also looks for GoogleTest, a small package); "all", the default,
+# adds what the tests and the fuzz run need.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   fonts-dejavu-core fonts-liberation qt6-translations-l10n
-  libgtest-dev poppler-utils
-  clang-14 libclang-rt-14-dev
+  libgtest-dev
 )
+if [ "${1:-all}" != programs ]; then
+  packages+=(poppler-utils clang-14 libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

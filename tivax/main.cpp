@@ -8,8 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::SetUpApplication(QStringLiteral("ЦЖ лабораторные работы"));
 
-    tivax::CreateAllForms();
-    tivax::Form3Show();
+    tivax::CreateAllForms(tivax::Form3Show);
     const int result = QApplication::exec();
     tivax::DestroyAllForms();
     return result;

@@ -78,7 +78,7 @@ TEST_F(GraphWindow, PaintBoxFollowsTheWindowWithinItsLimits) {
 }
 
 TEST_F(GraphWindow, ResizeBeforeTheFirstShowDrawsNothing) {
-    GraphBitmap->fill(Qt::red);
+    UseGraphBitmap()->fill(Qt::red);
     Form7->FormResize();
     EXPECT_EQ(At(0, 0), qRgb(255, 0, 0));
     Form7->Show();

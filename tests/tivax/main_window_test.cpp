@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWhileAHintIsVisible) {
 }
 
 TEST_F(MainWindowTest, LoadingWindowAnimatesThenHandsOver) {
-    EXPECT_TRUE(Form3->Timer1->isActive());
+    EXPECT_TRUE(loadingTimersStarted);
     EXPECT_EQ(Form3->Timer1->interval(), 2000);
     EXPECT_EQ(Form3->Timer2->interval(), 150);
     const QPixmap* expected[] = {&Form3->ImageBlue2, &Form3->ImageBlue3, &Form3->ImageBlue, &Form3->ImageBlue2};
@@ -75,7 +75,6 @@ TEST_F(MainWindowTest, LoadingWindowAnimatesThenHandsOver) {
         Form3->Timer2Timer();
         EXPECT_EQ(Form3->Image1->pixmap().toImage(), frame->toImage());
     }
-    EXPECT_EQ(GraphBitmap->size(), QSize(1600, 1200));
     EXPECT_TRUE(ProgramDir.endsWith(QLatin1Char('/')));
 
     Form3->Show();

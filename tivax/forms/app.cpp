@@ -23,16 +23,22 @@
 #include "forms/text_window.h"
 #include "forms/title_page.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QWindow>
 #include <QtGlobal>
 
 static void InitResources() { Q_INIT_RESOURCE(tivax); }
 
 namespace tivax {
 
-void CreateAllForms() {
+void CreateAllForms(const std::function<void()>& loadingCreated) {
     // The pictures live in the static forms library, whose resources need an explicit start.
     InitResources();
     Form3 = new TForm3();
+    if (loadingCreated) loadingCreated();
     Form1 = new TForm1();
     Form2 = new TForm2();
     Form4 = new TForm4();
@@ -56,7 +62,20 @@ void CreateAllForms() {
     Form22 = new TForm22();
 }
 
-void Form3Show() { Form3->Show(); }
+void Form3Show() {
+    Form3->Show();
+    // Waits briefly for the window system to expose the window, and paints it; no
+    // timer or input runs here, since the other windows do not exist yet.
+    const QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers;
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* window = Form3->windowHandle();
+    QCoreApplication::processEvents(flags);
+    while (window && !window->isExposed() && waited.elapsed() < 100) {
+        QThread::usleep(500);
+        QCoreApplication::processEvents(flags);
+    }
+}
 
 void DestroyAllForms() {
     delete Form22;

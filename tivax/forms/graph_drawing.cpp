@@ -159,7 +159,7 @@ int GraphDecimals(int32_t t) { return Kind(t).decimals; }
 QString GraphReadoutName(int32_t t) { return QString::fromUtf8(Kind(t).readoutName); }
 
 void DrawProcessorGraph(int width, int height) {
-    if (!GraphBitmap) return;
+    UseGraphBitmap();
     const GraphKind& kind = Kind(GraphType);
     QPainter painter(GraphBitmap);
     painter.setClipRect(0, 0, width, height);
@@ -187,7 +187,7 @@ void DrawProcessorGraph(int width, int height) {
 }
 
 void BlitGraph(QPainter& painter, int width, int height) {
-    if (!GraphBitmap) return;
+    UseGraphBitmap();
     painter.drawImage(QPoint(0, 0), *GraphBitmap, QRect(0, 0, width, height));
 }
 

@@ -17,6 +17,16 @@ namespace tivax {
 TForm3* Form3 = nullptr;
 QImage* GraphBitmap = nullptr;
 
+QImage* UseGraphBitmap() {
+    if (!GraphBitmap) {
+        GraphBitmap = new QImage(1600, 1200, QImage::Format_RGB32);
+        GraphBitmap->fill(Qt::white);
+        GraphBitmap->setDotsPerMeterX(3780);
+        GraphBitmap->setDotsPerMeterY(3780);
+    }
+    return GraphBitmap;
+}
+
 PictureCaptions PutPictureCaptions(QWidget* over) {
     const auto caption = [over](const QString& text, QFont font, const QString& colour, QRect where,
                                 Qt::Alignment align) {
@@ -75,11 +85,8 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     Timer2->setInterval(150);
     connect(Timer2, &QTimer::timeout, this, [this] { platform::RunHandler(nullptr, [this] { Timer2Timer(); }); });
 
-    // FormCreate: the bitmap, the program's folder and the timers.
-    GraphBitmap = new QImage(1600, 1200, QImage::Format_RGB32);
-    GraphBitmap->fill(Qt::white);
-    GraphBitmap->setDotsPerMeterX(3780);
-    GraphBitmap->setDotsPerMeterY(3780);
+    // FormCreate: the program's folder and the timers; the graphs' bitmap is made
+    // at its first use (UseGraphBitmap).
     QString dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
     ProgramDir = dir;

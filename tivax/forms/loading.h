@@ -10,8 +10,11 @@ class QTimer;
 
 namespace tivax {
 
-// The one off-screen bitmap the graphs are drawn into.
+// The one off-screen bitmap the graphs are drawn into: null until its first use,
+// since its 7.5 MB would otherwise be touched by every start.
 extern QImage* GraphBitmap;
+// Makes GraphBitmap (1600 x 1200, white, 96 dpi) unless it exists; returns it.
+QImage* UseGraphBitmap();
 
 // The names that go over the main picture, which carries no text of its own: the complex
 // with the course's title on the band at the top, the institution and the year beside the
