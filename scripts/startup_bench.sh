@@ -23,7 +23,8 @@ run_all() {
 }
 export bin runs settle
 # The program's own file dialogs and settings stay out of the user's home.
-export HOME=$(mktemp -d)
+export HOME=$(mktemp -d) XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$HOME
 trap 'rm -rf "$HOME"' EXIT
 results=$(xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$(declare -f run_all); run_all")
 

@@ -7,9 +7,11 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 
 namespace tivax {
@@ -27,6 +29,20 @@ QImage* UseGraphBitmap() {
     return GraphBitmap;
 }
 
+namespace {
+
+// A label over the picture: its own text colour on no background of its own. Set
+// through the palette rather than a style sheet, which would bring Qt's style
+// sheet machinery into the first window's start.
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(false);
+}
+
+} // namespace
+
 PictureCaptions PutPictureCaptions(QWidget* over) {
     const auto caption = [over](const QString& text, QFont font, const QString& colour, QRect where,
                                 Qt::Alignment align) {
@@ -35,7 +51,7 @@ PictureCaptions PutPictureCaptions(QWidget* over) {
             font.setPointSize(font.pointSize() - 1);
         auto* label = new QLabel(text, over);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
+        SetTextColour(label, QColor(colour));
         label->setAlignment(align | Qt::AlignVCenter);
         label->setGeometry(where);
         return label;
@@ -74,7 +90,7 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     Image1->setGeometry(16, 160, 32, 32);
     Label1 = new QLabel(QStringLiteral("Загрузка..."), this);
     Label1->setFont(platform::MakeFont(QStringLiteral("Courier New"), 10, true));
-    Label1->setStyleSheet(QStringLiteral("color: #12305f; background: transparent;"));
+    SetTextColour(Label1, QColor(0x12, 0x30, 0x5f));
     Label1->setGeometry(54, 166, 140, 20);
 
     Timer1 = new QTimer(this);
