@@ -1,7 +1,9 @@
 #include "platform/form.h"
 #include "platform/help.h"
+#include "support/modal_script.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -218,6 +220,32 @@ TEST_F(HelpContextTest, AMissingTopicNamesTheFileFoundInTheFolder) {
     platform::SetApplicationHelpFile(name.toLower());
     platform::HelpContext(nullptr, 11);
     EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("В файле справки %1 нет раздела 11.").arg(name)});
+}
+
+TEST_F(HelpContextTest, TheViewerStaysUsableInAModalRunOpenedAfterIt) {
+    platform::SetApplicationHelpFile(Write(Unique(QStringLiteral("help_test_modal")), QStringLiteral("m"), {10, 11}));
+    platform::HelpContext(nullptr, 10);
+    platform::Form behind(QStringLiteral("behind"));
+    behind.MakeVisible();
+    platform::Form modal(QStringLiteral("modal"));
+    testing_support::ModalScript script;
+    bool viewerEnabled = false, behindEnabled = true, qtModal = true;
+    int shownInside = 0;
+    script.Then([&](platform::Form* window) {
+        viewerEnabled = platform::HelpViewer()->isEnabled() && platform::HelpViewer()->isVisible();
+        behindEnabled = behind.isEnabled();
+        qtModal = QApplication::activeModalWidget() != nullptr;  // Qt's own modality would block the viewer
+        platform::HelpContext(window, 11);
+        shownInside = platform::ShownHelpTopic() ? platform::ShownHelpTopic()->context : 0;
+        window->Close();
+    });
+    modal.ShowModal();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(viewerEnabled);
+    EXPECT_FALSE(behindEnabled);
+    EXPECT_FALSE(qtModal);
+    EXPECT_EQ(shownInside, 11);
+    EXPECT_TRUE(platform::HelpViewer()->isEnabled());
 }
 
 } // namespace
