@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -33,16 +34,47 @@ void SpinEdit::SetText(const QString& text) {
     if (lineEdit()->text() != text) lineEdit()->setText(text);
 }
 
-double SpinEdit::Value() const {
+namespace {
+// A sign at most and one or more digits, of any length.
+bool IsWholeDigits(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+    if (i >= text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9')) return false;
+    return true;
+}
+} // namespace
+
+SpinEdit::Reading SpinEdit::Read(double& value) const {
     const QString text = Text().trimmed();
     if (kind_ == Kind::Integer) {
         int32_t v = 0;
-        if (TryStrToInt(text, v)) return v;
-        return std::trunc(min_);
+        if (TryStrToInt(text, v)) {
+            value = v;
+            return Reading::Number;
+        }
+        if (IsWholeDigits(text)) {
+            // Too many digits for the integer: a value beyond the limit on its side.
+            value = text.startsWith(QLatin1Char('-')) ? -2147483648.0 : 2147483647.0;
+            return Reading::Beyond;
+        }
+        value = std::trunc(min_);
+        return Reading::NoNumber;
     }
     bool ok = false;
     const double v = QLocale().toDouble(text, &ok);
-    if (!ok || std::isnan(v)) return min_;
+    if (ok && !std::isnan(v)) {
+        value = v;
+        return Reading::Number;
+    }
+    value = min_;
+    return Reading::NoNumber;
+}
+
+double SpinEdit::Value() const {
+    double v = 0;
+    Read(v);
     return v;
 }
 
@@ -72,8 +104,9 @@ QString SpinEdit::Format(double value) const {
 void SpinEdit::SetValue(double value) { SetText(Format(CheckValue(value))); }
 
 void SpinEdit::Commit() {
-    const double v = Value();
-    if (CheckValue(v) != v) SetValue(v);
+    double v = 0;
+    // A number in range keeps the text it was typed with.
+    if (Read(v) != Reading::Number || CheckValue(v) != v) SetValue(v);
 }
 
 void SpinEdit::stepBy(int steps) {
@@ -91,7 +124,7 @@ QValidator::State SpinEdit::validate(QString&, int&) const { return QValidator::
 void SpinEdit::fixup(QString&) const {}
 
 bool SpinEdit::AcceptsChar(QChar c) const {
-    if (c.isDigit()) return true;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
     if (c == QLatin1Char('-') || c == QLatin1Char('+')) return true;
     if (kind_ == Kind::Float) {
         const QString sep = QLocale().decimalPoint();
@@ -100,16 +133,47 @@ bool SpinEdit::AcceptsChar(QChar c) const {
     return false;
 }
 
+bool SpinEdit::HasNumberShape(const QString& text) const {
+    const QString t = text.trimmed();
+    const QString sep = QLocale().decimalPoint();
+    bool separator = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+        if (i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))) continue;
+        if (kind_ == Kind::Float && !separator && !sep.isEmpty() && c == sep.at(0)) {
+            separator = true;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+QString SpinEdit::TextAfterTyping(const QString& typed) const {
+    const QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    qsizetype start = edit->cursorPosition();
+    qsizetype length = 0;
+    if (edit->hasSelectedText()) {
+        start = edit->selectionStart();
+        length = edit->selectedText().size();
+    }
+    return text.left(start) + typed + text.mid(start + length);
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        for (QChar c : text) {
-            if (!AcceptsChar(c)) {
-                QApplication::beep();
-                event->accept();
-                return;
-            }
+        bool refused = !std::all_of(text.begin(), text.end(), [this](QChar c) { return AcceptsChar(c); });
+        // A key may not spoil a number's shape; a text already spoiled (pasted)
+        // can still be typed into until it is mended or the field is left.
+        if (!refused && HasNumberShape(Text()) && !HasNumberShape(TextAfterTyping(text))) refused = true;
+        if (refused) {
+            QApplication::beep();
+            event->accept();
+            return;
         }
     }
     QAbstractSpinBox::keyPressEvent(event);

@@ -6,10 +6,14 @@
 //    default locale (the system's, unless a test sets another);
 //  - MinValue = MaxValue means no limits;
 //  - text that cannot be read as a number counts as MinValue (truncated for the
-//    integer kind); the value read is not clamped until the field is left;
-//  - leaving the field clamps the shown value, and so does a button's click
-//    before it acts (CommitSpinEdits);
-//  - keys that cannot belong to a number are refused with a beep;
+//    integer kind); whole digits beyond the 32-bit range count as beyond the
+//    limit on their side; the value read is not clamped until the field is left;
+//  - leaving the field, and a button's click before it acts (CommitSpinEdits),
+//    make the field show the value used: a value out of range is clamped, and a
+//    text that is no number is replaced by the text of the value it counts as;
+//  - keys that cannot belong to a number are refused with a beep: anything but
+//    digits, a sign and (for floats) the decimal separator, a sign anywhere but
+//    first and a second separator;
 //  - Change is raised only when the shown text changes, also from code.
 #include <QAbstractSpinBox>
 
@@ -37,7 +41,7 @@ public:
     // Value rounded half to even to an integer.
     int AsInteger() const;
     void SetValue(double value);
-    // Clamps the shown value, as leaving the field does.
+    // Makes the field show the value used, as leaving the field does.
     void Commit();
     // Brings a value into range.
     double CheckValue(double value) const;
@@ -58,8 +62,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    enum class Reading { Number, Beyond, NoNumber };
+    // Reads the text; a Beyond integer reads as the 32-bit bound on its side.
+    Reading Read(double& value) const;
     QString Format(double value) const;
     bool AcceptsChar(QChar c) const;
+    // Whether a text has the shape of a number being typed: a sign first at most,
+    // digits and, for floats, one decimal separator.
+    bool HasNumberShape(const QString& text) const;
+    // The text a key's characters would make in place of the selection or at the cursor.
+    QString TextAfterTyping(const QString& typed) const;
     void OnTextEdited(const QString& text);
 
     Kind kind_;

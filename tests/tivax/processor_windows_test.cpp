@@ -280,4 +280,37 @@ TEST_F(ProcessorWindowsTest, VariantThatIsNoNumberFailsTheTask) {
     EXPECT_TRUE(dialogs.Errors()[0].contains(QStringLiteral("x1")));
 }
 
+// Typos in the fields: the field shows, after the calculation, what was computed.
+TEST_F(ProcessorWindowsTest, FieldsShowWhatTheCalculationUsed) {
+    struct Case {
+        int field;   // 1..4: D, L, S, N
+        bool typed;  // typed key by key, or pasted whole
+        const char* text;
+        const char* shown;
+        double used;
+    };
+    const Case cases[] = {
+        {1, true, "2..5", "2.5", 2.5},      {1, false, "2..5", "0.10", 0.1},
+        {2, true, "1-2", "5.00", 5.0},      {3, false, "", "0.01", 0.01},
+        {4, true, "3000000000", "1000", 1000}, {4, true, "-3000000000", "50", 50},
+        {4, true, "3-00", "300", 300},
+    };
+    for (const Case& c : cases) {
+        Open(0);
+        platform::SpinEdit* edits[] = {Form5->RxSpinEdit1, Form5->RxSpinEdit2, Form5->RxSpinEdit3, Form5->RxSpinEdit4};
+        platform::SpinEdit* edit = edits[c.field - 1];
+        edit->SetText(QString());
+        if (c.typed) QTest::keyClicks(edit, QString::fromLatin1(c.text));
+        else edit->SetText(QString::fromLatin1(c.text));
+        Form5->Button2->click();
+        const double used[] = {WorkCpu.DefectCoef, WorkCpu.MinFeature, WorkCpu.DieArea, double(WorkCpu.DeviceSize)};
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown)) << c.text;
+        EXPECT_DOUBLE_EQ(used[c.field - 1], c.used) << c.text;
+        Form6->Button1->click();
+        AutoGuide = false;
+        Form5->Button3->click();
+        SchemeRecs[0] = Inputs(0, 1, 1, 1, 250);
+    }
+}
+
 } // namespace

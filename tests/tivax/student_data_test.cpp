@@ -50,7 +50,8 @@ TEST_F(StudentDataTest, OkWithoutAChangeCountsAsAChange) {
 // What is typed into the variant is brought into 1..10; no number counts as 1.
 TEST_F(StudentDataTest, TypedVariantIsBroughtIntoRange) {
     struct Case { const char* typed; const char* stored; };
-    for (Case c : {Case{"25", "10"}, Case{"0", "1"}, Case{"abc", "1"}, Case{"", "1"}, Case{"4", "4"}}) {
+    for (Case c : {Case{"25", "10"}, Case{"0", "1"}, Case{"abc", "1"}, Case{"", "1"}, Case{"4", "4"},
+                   Case{"99999999999", "10"}, Case{"-3000000000", "1"}, Case{"1-0", "10"}}) {
         Form9->Show();
         QLineEdit* line = Form9->RxSpinEdit1->findChild<QLineEdit*>();
         line->clear();
