@@ -313,4 +313,28 @@ TEST_F(ProcessorWindowsTest, FieldsShowWhatTheCalculationUsed) {
     }
 }
 
+// A damaged work file's 0 or NaN is shown as the field's limit and is what the
+// record then holds, also where the field showed that limit already.
+TEST_F(ProcessorWindowsTest, LoadingADamagedRecordStoresTheShownLimits) {
+    AutoGuide = false;
+    for (int labStep : {0, 3}) {
+        CpuRec& target = labStep == 0 ? SchemeRecs[0] : Lab2Cpu;
+        target = Inputs(0, 0.1, 0.1, 0.01, 50);
+        Open(labStep);
+        Form5->Button3->click();
+        target = Inputs(0, NAN, 0.0, 0.0, 0);
+        Open(labStep);
+        EXPECT_EQ(Shown(), (QStringList{"ЭСЛ", "0.10", "0.10", "0.01", "50"})) << labStep;
+        EXPECT_EQ(target.DefectCoef, 0.1) << labStep;
+        EXPECT_EQ(target.MinFeature, 0.1) << labStep;
+        EXPECT_EQ(target.DieArea, 0.01) << labStep;
+        EXPECT_EQ(target.DeviceSize, 50) << labStep;
+        Form5->Button2->click();
+        EXPECT_TRUE(dialogs.Errors().isEmpty()) << labStep;
+        EXPECT_TRUE(Form6->isVisible()) << labStep;
+        Form6->Button1->click();
+        Form5->Button3->click();
+    }
+}
+
 } // namespace

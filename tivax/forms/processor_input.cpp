@@ -154,6 +154,12 @@ void TForm5::LoadRecord(const CpuRec& record) {
     RxSpinEdit2->SetValue(r.MinFeature);
     RxSpinEdit3->SetValue(r.DieArea);
     RxSpinEdit4->SetValue(r.DeviceSize);
+    // The record holds what the window shows, also where a field already showed
+    // the value it was brought to and raised no change (a damaged record's 0 or NaN).
+    RxSpinEdit1Change();
+    RxSpinEdit2Change();
+    RxSpinEdit3Change();
+    RxSpinEdit4Change();
 }
 
 void TForm5::FormShow() {

@@ -55,8 +55,8 @@ protected:
     void FormClose() override;
 
 private:
-    // Shows a record in the controls; their change handlers write the shown
-    // values back into the target record.
+    // Shows a record in the controls and writes the shown values back into the
+    // target record.
     void LoadRecord(const CpuRec& record);
 };
 
