@@ -41,6 +41,8 @@ public:
     MsgResult Message(const QString& title, const QString& text, MsgIcon icon,
                       MsgButtons buttons) override {
         QMessageBox box(ToQt(icon), title.isEmpty() ? DefaultTitle(icon) : title, text);
+        // A message can quote what a file held (a conversion error), never markup.
+        box.setTextFormat(Qt::PlainText);
         QAbstractButton* ok = nullptr;
         QAbstractButton* yes = nullptr;
         QAbstractButton* no = nullptr;

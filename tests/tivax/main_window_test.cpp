@@ -5,8 +5,11 @@
 #include "forms/main_window.h"
 #include "forms/quick_hint.h"
 #include "forms/student_data.h"
+#include "forms/title_page.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -21,6 +24,42 @@ TEST_F(MainWindowTest, StartsWithANewWorkInItsLabels) {
     EXPECT_EQ(Form1->sVar->text(), QStringLiteral("1"));
     EXPECT_EQ(WorkCpu.DeviceSize, 250);
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("ЦЖ лабораторные работы"));
+}
+
+// The width of what is drawn inside an area of a picture, against the area's top-left colour.
+int InkWidth(const QImage& image, const QRect& area) {
+    const QRgb background = image.pixel(area.topLeft());
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return std::max(0, right - left + 1);
+}
+
+// A name typed with markup shows its characters, in the panel as on the title page;
+// read as markup it would be drawn as the bare word, about half as wide.
+TEST_F(MainWindowTest, StudentTextsShowAsTypedNotAsMarkup) {
+    const QString typed = QStringLiteral("<i>Иванов</i>");
+    for (StudentField field : {StudentField::Student, StudentField::Group, StudentField::Prepod, StudentField::Var})
+        Student().Set(field, typed);
+    for (QLabel* label : {Form1->sStudent, Form1->sGroup, Form1->sPrepod, Form1->sVar}) {
+        const QImage shot = label->grab().toImage();
+        const double literal = QFontMetricsF(label->font()).horizontalAdvance(typed);
+        EXPECT_GT(InkWidth(shot, shot.rect()), 0.85 * literal) << label->objectName().toStdString();
+    }
+    FillTitlePage();
+    constexpr int kDpi = 96;
+    const QImage page = Form21->QuickRep1.ToImage(kDpi);
+    for (const platform::ReportLabel* label : {Form21->QRstudent, Form21->QRgroup, Form21->QRprepod, Form21->QRvar}) {
+        const double dots = kDpi / 25.4;
+        const QRect box(QPointF(label->Box.left() * dots, label->Box.top() * dots).toPoint(),
+                        QPointF(label->Box.right() * dots, label->Box.bottom() * dots).toPoint());
+        const double literal = QFontMetricsF(label->Font, &page).horizontalAdvance(typed);
+        EXPECT_GT(InkWidth(page, box), 0.85 * literal) << label->Box.top();
+    }
 }
 
 TEST_F(MainWindowTest, StatusIconsFollowTheDoneFlags) {

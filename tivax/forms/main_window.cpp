@@ -121,6 +121,8 @@ TForm1::TForm1()
     Label20 = MakeLabel(c, QStringLiteral("Вариант"), 18, 243, captionW, 18);
     sVar = MakeLabel(c, QString(), valueX, 243, valueW, 18);
     for (QLabel* value : {sStudent, sGroup, sPrepod, sVar}) {
+        // What the student typed or a work file held shows as it is, never as markup.
+        value->setTextFormat(Qt::PlainText);
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         value->setFont(bold);
