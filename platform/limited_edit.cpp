@@ -1,7 +1,9 @@
 #include "platform/limited_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -35,6 +37,27 @@ void LimitedEdit::dropEvent(QDropEvent* event) {
 void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
     // The menu's Paste runs while the menu is open, inside this call.
     Limited([&] { QLineEdit::contextMenuEvent(event); });
+}
+
+void LimitedEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !isReadOnly()) {
+        if (const std::optional<QString> selection = SelectionText()) {
+            // QLineEdit's own paste of the selection, here within the limit.
+            Limited([&] {
+                deselect();
+                insert(*selection);
+            });
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+std::optional<QString> LimitedEdit::SelectionText() const {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) return std::nullopt;
+    return clipboard->text(QClipboard::Selection);
 }
 
 } // namespace platform
