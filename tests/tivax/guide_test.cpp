@@ -14,10 +14,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace tivax;
@@ -148,6 +151,26 @@ TEST_F(GuideTest, ChoosingALabAndGoingBack) {
     Form2->Button1->click();  // "Отмена"
     EXPECT_FALSE(Form2->isVisible());
     EXPECT_FALSE(Form1->IsDisabledByModality());
+}
+
+// Enter presses "OK", or the button that has the focus, as in a dialog; Escape does nothing.
+TEST_F(GuideTest, EnterPressesOkAndEscapeDoesNothing) {
+    Open(0);
+    Form2->SetItemIndex(2);
+    QWidget* choice = Form2->RadioGroup1->findChildren<QRadioButton*>().at(2);
+    QTest::keyClick(choice, Qt::Key_Escape);
+    EXPECT_EQ(Form2->GuideStep, 0);
+    QTest::keyClick(choice, Qt::Key_Return);
+    EXPECT_EQ(Form2->GuideStep, 2);
+    Form2->Button1->setFocus();
+    QTest::keyClick(Form2->Button1, Qt::Key_Return);  // "< Назад"
+    EXPECT_EQ(Form2->GuideStep, 0);
+    QTest::keyClick(Form2->CheckBox1, Qt::Key_Escape);
+    EXPECT_TRUE(Form2->isVisible());
+    Form2->Button2->setFocus();
+    QTest::keyClick(Form2->Button2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Form2->GuideStep, 1);
+    EXPECT_TRUE(Form2->isVisible());
 }
 
 // Only the guide's own buttons close it: a close request of the window manager

@@ -83,6 +83,25 @@ TEST_F(StudentDataTest, TypingStopsAtFortyCharactersButALongerLabelIsKeptWhole) 
     EXPECT_EQ(Form9->Edit2->text(), QString(40, QLatin1Char('g')));
 }
 
+// Enter in any field presses "OK", as in a dialog; Escape leaves the window open.
+TEST_F(StudentDataTest, EnterPressesOkAndEscapeDoesNothing) {
+    for (QWidget* field : std::initializer_list<QWidget*>{Form9->Edit1, Form9->Edit3, Form9->RxSpinEdit1}) {
+        Form9->Show();
+        Form9->Edit1->setText(QStringLiteral("Петров"));
+        Form9->RxSpinEdit1->SetText(QStringLiteral("25"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_TRUE(Form9->isVisible());
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_FALSE(Form9->isVisible()) << field->metaObject()->className();
+        EXPECT_FALSE(Form1->IsDisabledByModality());
+        EXPECT_EQ(Form1->sStudent->text(), QStringLiteral("Петров"));
+        EXPECT_EQ(Form1->sVar->text(), QStringLiteral("10"));
+    }
+    Form9->Show();
+    QTest::keyClick(Form9->RxSpinEdit1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(Form9->isVisible());
+}
+
 // A variant that is no number: the error box, the window shown with the three
 // texts and the spin edit's previous value, the main window disabled all the same.
 TEST_F(StudentDataTest, DamagedVariantReportsTheErrorAndOkWritesAValidOne) {

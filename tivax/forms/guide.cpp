@@ -9,6 +9,7 @@
 #include "forms/task.h"
 #include "forms/text_window.h"
 #include "model/work_state.h"
+#include "platform/default_button.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 
@@ -178,7 +179,7 @@ TForm2::TForm2()
     Button1->setGeometry(kWidth - 172, 192, 75, 25);
     Button2 = new QPushButton(QStringLiteral("OK"), this);
     Button2->setGeometry(kWidth - 87, 192, 75, 25);
-    Button2->setDefault(true);
+    platform::PressOnEnter(this, Button2);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 

@@ -5,6 +5,7 @@
 #include "forms/quick_hint.h"
 #include "forms/window_parts.h"
 #include "model/work_state.h"
+#include "platform/default_button.h"
 #include "platform/fonts.h"
 #include "platform/limited_edit.h"
 #include "platform/numeric.h"
@@ -74,7 +75,7 @@ TForm9::TForm9()
     SpeedButton1->setGeometry(10, 246, 25, 25);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setGeometry(kWidth - 91, 246, 81, 25);
-    Button1->setDefault(true);
+    platform::PressOnEnter(this, Button1);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
 
