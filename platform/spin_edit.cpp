@@ -68,6 +68,11 @@ SpinEdit::Reading SpinEdit::Read(double& value) const {
         value = v;
         return Reading::Number;
     }
+    if (std::isinf(v)) {
+        // Digits beyond the double's range.
+        value = v;
+        return Reading::Beyond;
+    }
     value = min_;
     return Reading::NoNumber;
 }

@@ -6,8 +6,8 @@
 //    default locale (the system's, unless a test sets another);
 //  - MinValue = MaxValue means no limits;
 //  - text that cannot be read as a number counts as MinValue (truncated for the
-//    integer kind); whole digits beyond the 32-bit range count as beyond the
-//    limit on their side; the value read is not clamped until the field is left;
+//    integer kind); digits beyond the 32-bit range (the double's for floats)
+//    count as beyond the limit on their side; the value read is not clamped until the field is left;
 //  - leaving the field, and a button's click before it acts (CommitSpinEdits),
 //    make the field show the value used: a value out of range is clamped, and a
 //    text that is no number is replaced by the text of the value it counts as;
@@ -63,7 +63,8 @@ protected:
 
 private:
     enum class Reading { Number, Beyond, NoNumber };
-    // Reads the text; a Beyond integer reads as the 32-bit bound on its side.
+    // Reads the text; a Beyond integer reads as the 32-bit bound on its side,
+    // a Beyond float as the infinity on its side.
     Reading Read(double& value) const;
     QString Format(double value) const;
     bool AcceptsChar(QChar c) const;

@@ -66,6 +66,9 @@ TEST_F(SpinEditTest, CommitClampsTheShownValue) {
     edit->SetText(QStringLiteral("2,5"));
     edit->Commit();
     EXPECT_EQ(edit->Text(), QStringLiteral("2,5"));  // a value in range keeps its text
+    edit->SetText(QString(400, QLatin1Char('9')));  // beyond the double's range
+    edit->Commit();
+    EXPECT_EQ(edit->Text(), QStringLiteral("5,00"));
 }
 
 TEST_F(SpinEditTest, ChangeOnlyWhenTheShownTextChanges) {
