@@ -27,6 +27,8 @@ TEST(LimitedEditTest, MiddleButtonPasteOfTheSelectionKeepsTheLimit) {
     for (const Case c : {Case{37, 40}, Case{38, 3}, Case{60, 3}}) {
         SelectionEdit edit(40);
         edit.setText(QStringLiteral("abc"));
+        edit.show();  // the click may go through the window system
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
         const QString pasted(c.length, QChar(u'Ж'));
         edit.selection = pasted;
         if (QGuiApplication::clipboard()->supportsSelection())
