@@ -1,6 +1,11 @@
 #include "platform/string_grid.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -17,9 +22,9 @@ StringGrid::StringGrid(int colCount, int rowCount, int fixedRows, QWidget* paren
     verticalHeader()->setMinimumSectionSize(4);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    // A cell too narrow for its text cuts it off, as the original grid does.
+    // Columns are fitted to their texts; should one still be too narrow, the
+    // text is cut, not replaced by an ellipsis.
     setTextElideMode(Qt::ElideNone);
-    setStyleSheet(QStringLiteral("QTableView::item { padding: 0px 2px; }"));
     setCornerButtonEnabled(false);
 }
 
@@ -55,6 +60,57 @@ void StringGrid::SetColWidths(std::initializer_list<int> widths) {
 void StringGrid::SetDefaultRowHeight(int height) {
     verticalHeader()->setDefaultSectionSize(height);
     horizontalHeader()->setFixedHeight(height);
+}
+
+namespace {
+
+// The width a cell's text needs as the grid draws it: the delegate's size
+// hint holds the style's margins on both sides of the text.
+int CellWidthHint(const QTableView* grid, const QModelIndex& index) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.font = grid->font();
+    option.textElideMode = grid->textElideMode();
+    return grid->itemDelegateForIndex(index)->sizeHint(option, index).width();
+}
+
+} // namespace
+
+int FitColumns(QTableView* grid, const QList<int>& least) {
+    const QAbstractItemModel* model = grid->model();
+    QHeaderView* header = grid->horizontalHeader();
+    const int columns = model ? model->columnCount() : 0;
+    const int line = grid->showGrid() ? 1 : 0;
+    // The header would widen a narrower column to its own least size.
+    if (!least.isEmpty())
+        header->setMinimumSectionSize(std::min(header->minimumSectionSize(), *std::ranges::min_element(least)));
+    for (int c = 0; c < std::min<int>(columns, least.size()); ++c) {
+        int width = least[c];
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, c);
+            // An empty cell asks for nothing, so a spacer column stays narrow.
+            if (!index.data(Qt::DisplayRole).toString().isEmpty())
+                width = std::max(width, CellWidthHint(grid, index) + line);
+        }
+        if (!header->isHidden() && !model->headerData(c, Qt::Horizontal).toString().isEmpty())
+            width = std::max(width, header->sectionSizeHint(c));
+        grid->setColumnWidth(c, width);
+    }
+    return header->length();
+}
+
+void FitGridToColumns(QTableView* grid, int maxWidth) {
+    const int frame = 2 * grid->frameWidth();
+    int needed = grid->horizontalHeader()->length() + frame;
+    if (!grid->verticalHeader()->isHidden()) needed += grid->verticalHeader()->width();
+    if (grid->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        needed += grid->verticalScrollBar()->sizeHint().width();
+    int height = grid->verticalHeader()->length() + frame;
+    if (!grid->horizontalHeader()->isHidden()) height += grid->horizontalHeader()->height();
+    const bool scrolls = needed > maxWidth;
+    grid->setHorizontalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (scrolls) height += grid->horizontalScrollBar()->sizeHint().height();
+    grid->resize(std::min(needed, maxWidth), height);
 }
 
 } // namespace platform

@@ -2,7 +2,10 @@
 // The string grid of the original form library: a table of text cells addressed
 // as (column, row), read-only for the user. A fixed top row (at most one) stays
 // in place when the grid scrolls and is addressed as row 0.
+#include <QList>
 #include <QTableWidget>
+
+class QTableView;
 
 namespace platform {
 
@@ -27,5 +30,17 @@ private:
 
     int fixedRows_;
 };
+
+// Gives each column the width its widest text needs as the grid draws it (the
+// text of a header row included), so no digit is cut or elided; least[c] is the
+// least width of column c, and a column shrinks back to it when its texts get
+// shorter. Columns without a least width keep theirs. Returns the width of all
+// columns together.
+int FitColumns(QTableView* grid, const QList<int>& least);
+
+// For a grid that shows all its rows: makes it as wide as its columns need, up
+// to maxWidth; past that, its horizontal scroll bar shows below the rows, the
+// grid growing by the bar's height.
+void FitGridToColumns(QTableView* grid, int maxWidth);
 
 } // namespace platform

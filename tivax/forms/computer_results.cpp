@@ -9,6 +9,7 @@
 #include "model/format.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
+#include "platform/string_grid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,12 @@ const QStringList& GridHeads() {
                                       QStringLiteral("Ст.вычисл.")};
     return heads;
 }
+
+// Each column as wide as its widest text; the grid takes the window's width before it scrolls.
+void FitGrid(QTableWidget* grid) {
+    platform::FitColumns(grid, QList<int>(kColumns, 69));
+    platform::FitGridToColumns(grid, kWidth - 32);
+}
 } // namespace
 
 TForm14::TForm14()
@@ -51,9 +58,9 @@ TForm14::TForm14()
     Label16->setGeometry(16, 226, 300, 20);
     Label16->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
     StringGrid1 = MakeStringGrid(this, kColumns, kRows, 1, 16);
-    const int gridWidth = SetColumnWidths(StringGrid1, QList<int>(kColumns, 69), GridHeads());
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setGeometry(16, 250, gridWidth + 20, kRows * 16 + 2);
+    StringGrid1->move(16, 250);
+    FitGrid(StringGrid1);
 
     SpeedButton1 = MakeHintButton(this, 16, kHeight - 40);
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
@@ -82,6 +89,7 @@ void TForm14::FormShow() {
                 for (int c = 0; c < kColumns; ++c) SetCell(StringGrid1, c, row, cells[c]);
             }
     }
+    FitGrid(StringGrid1);
     // PcRec holds the chosen cache's results, which the work file stores.
     CalcComputer();
     Label7->setText(QString::number(PcRec.CacheKB));

@@ -5,6 +5,7 @@
 #include "model/format.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
+#include "platform/string_grid.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,9 @@ constexpr int kHeight = 470;
 constexpr int kColumns = 8;
 constexpr int kRows = 95;
 constexpr int kRowsPerSet = 6;  // heading, four components, one empty row
+// The least widths of the columns; column 5 is a narrow spacer between the
+// components and the set's figures.
+const QList<int> kColumnWidths = {165, 34, 50, 72, 56, 12, 145, 70};
 
 // Puts the chosen classes back when it goes out of scope, also when a
 // calculation of the loop fails.
@@ -70,11 +74,10 @@ TForm17::TForm17() : FirmResultsForm(QStringLiteral("Моделирование 
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns that have grown past the grid's width are reached by scrolling.
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setWordWrap(false);
-    // Column 5 is a narrow spacer between the components and the set's figures.
-    const std::array<int, kColumns> widths = {165, 34, 50, 72, 56, 12, 145, 70};
-    for (int c = 0; c < kColumns; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+    platform::FitColumns(StringGrid1, kColumnWidths);
 
     SpeedButton1 = MakeHintButton(this, 16, kHeight - 36);
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
@@ -135,6 +138,7 @@ void TForm17::Fill() {
                         }
                     }
     }
+    platform::FitColumns(StringGrid1, kColumnWidths);
     // FirmRec again holds the chosen set, as after "Расчет".
     CalcFirm();
     MarkLabStepDone();

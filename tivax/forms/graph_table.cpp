@@ -19,6 +19,11 @@ namespace tivax {
 
 TForm8* Form8 = nullptr;
 
+namespace {
+// The least widths of the columns; each grows to its widest text at every fill.
+const QList<int> kColumnWidths = {32, 33, 33, 49, 55, 50, 60, 25, 25, 52, 53, 53, 56};
+} // namespace
+
 int SamplePoint(int j) { return platform::Round(platform::Ext(platform::WrapMul(j, 49)) / 9); }
 
 TForm8::TForm8()
@@ -42,14 +47,15 @@ TForm8::TForm8()
     StringGrid1 = new platform::StringGrid(kColumns, kRows, 1, this);
     StringGrid1->setGeometry(8, 64, 609, 345);
     StringGrid1->SetDefaultRowHeight(15);
-    StringGrid1->SetColWidths({32, 33, 33, 49, 55, 50, 60, 25, 25, 52, 53, 53, 56});
-    // The columns are sized for a narrow face; the window's own one would cut the values off.
+    platform::FitColumns(StringGrid1, kColumnWidths);
+    // A narrow face keeps most of the table in view; the window's own one would need twice the scrolling.
     QFont cells(QStringLiteral("Liberation Sans Narrow"));
     cells.setPixelSize(10);
     StringGrid1->setFont(cells);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns that have grown past the grid's width are reached by scrolling.
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     Label2 = new QLabel(QStringList{
@@ -112,6 +118,7 @@ void TForm8::FormShow() {
     StringGrid1->SetCell(12, kAreaHeadingRow, QStringLiteral("Пл.кр."));
     for (int k = 0; k < kAreaPoints; ++k) FillRow(kFirstAreaRow + k, AreaSeries[k], true);
     for (int c = 0; c < kColumns; ++c) StringGrid1->SetCell(c, 0, QStringLiteral("п") + QString::number(c + 1));
+    platform::FitColumns(StringGrid1, kColumnWidths);
 }
 
 void TForm8::FormClose() { EnableOwner(Form7); }

@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include <algorithm>
 
 namespace tivax {
 
@@ -93,18 +92,6 @@ QTableWidget* MakeStringGrid(QWidget* parent, int columns, int rows, int fixedRo
             grid->setItem(row, column, item);
         }
     return grid;
-}
-
-int SetColumnWidths(QTableWidget* grid, const QList<int>& designed, const QStringList& widest) {
-    const QFontMetrics metrics(grid->font());
-    int total = 0;
-    for (int c = 0; c < designed.size(); ++c) {
-        const int needed = c < widest.size() ? metrics.horizontalAdvance(widest[c]) + 12 : 0;
-        const int width = std::max(designed[c], needed);
-        grid->setColumnWidth(c, width);
-        total += width;
-    }
-    return total;
 }
 
 QString Cell(const QTableWidget* grid, int column, int row) {

@@ -63,10 +63,6 @@ platform::SpinEdit* MakeIntSpinEdit(QWidget* parent, double min, double max, dou
 // a fixed top row is drawn in the colour of the fixed cells.
 QTableWidget* MakeStringGrid(QWidget* parent, int columns, int rows, int fixedRows, int rowHeight);
 QString Cell(const QTableWidget* grid, int column, int row);
-// Sets the width of each column to its designed width, or wider where the
-// grid's font needs more room for the widest text the column holds; returns
-// the width of all columns together.
-int SetColumnWidths(QTableWidget* grid, const QList<int>& designed, const QStringList& widest);
 void SetCell(QTableWidget* grid, int column, int row, const QString& text);
 
 // "Задание": the student's lab-2 variant task.

@@ -7,6 +7,7 @@
 #include "model/memory.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
+#include "platform/string_grid.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +24,16 @@ const QStringList ChipNames = {QStringLiteral("1 Мбит"), QStringLiteral("4 �
                                QStringLiteral("64 Мбит")};
 
 namespace {
-constexpr int kWidth = 470;
+// Wide enough for the dearest memory the ranges allow, so its grid needs no scrolling.
+constexpr int kWidth = 490;
 constexpr int kHeight = 330;
+const QList<int> kColumnWidths = {194, 48, 48, 48, 48};
+
+// Each column as wide as its widest text; the grid takes the window's width before it scrolls.
+void FitGrid(QTableWidget* grid) {
+    platform::FitColumns(grid, kColumnWidths);
+    platform::FitGridToColumns(grid, kWidth - 32);
+}
 } // namespace
 
 TForm12::TForm12()
@@ -41,10 +50,8 @@ TForm12::TForm12()
     Label10->setGeometry(16, 170, 300, 20);
     Label10->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, true));
     StringGrid1 = MakeStringGrid(this, 5, 4, 0, 18);
-    const int gridWidth = SetColumnWidths(StringGrid1, {194, 48, 48, 48, 48},
-                                          {QStringLiteral("Время нар. на отказ для ЗУ, ч"), ChipNames[3], ChipNames[3],
-                                           ChipNames[3], ChipNames[3]});
-    StringGrid1->setGeometry(16, 194, gridWidth + 2, 4 * 18 + 2);
+    StringGrid1->move(16, 194);
+    FitGrid(StringGrid1);
 
     SpeedButton1 = MakeHintButton(this, 16, kHeight - 40);
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
@@ -69,6 +76,7 @@ void TForm12::FormShow() {
             SetCell(StringGrid1, k + 1, 3, QString::number(MemRec.MemMTBF));
         }
     }
+    FitGrid(StringGrid1);
     // MemRec holds the chosen kind's results, which the computer reads.
     CalcMemory();
     Label2->setText(ChipNames[std::clamp(MemRec.ChipKind, 0, kChipKinds - 1)]);
