@@ -177,6 +177,52 @@ TEST_F(GraphDrawingTest, TitleNamesTheSweptScheme) {
     EXPECT_EQ(GraphTitle(), QStringLiteral("GaAs 730"));
 }
 
+struct LabelCase {
+    int32_t technology;
+    double area;
+    int32_t deviceSize;
+    int32_t type;
+    int w, h;
+    QString widest;  // the top label
+};
+
+// The labels of the widest values: y labels end at least a narrow blank before
+// their ticks and clear of the frame; x labels keep apart from each other.
+TEST_F(GraphDrawingTest, AxisLabelsClearTheTicksAndEachOther) {
+    const LabelCase cases[] = {
+        {2, 0.5, 250, 0, W, H, QStringLiteral("2277893")},        // gate counts of 7 digits
+        {2, 0.5, 250, 2, W, H, QStringLiteral("0.000073")},       // failure rates with six decimals
+        {2, 1.0, 50, 8, 376, 236, QStringLiteral("127720.69")},   // the widest, at the smallest paint box
+        {0, 1.0, 1000, 9, 650, 450, QStringLiteral("109379.70")}, // as on the graph page
+        {4, 0.2, 50, 2, 650, 450, QStringLiteral("0.000075")},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.widest.toStdString());
+        SetCpuDefaults();
+        WorkCpu.Technology = c.technology;
+        WorkCpu.DieArea = c.area;
+        WorkCpu.DeviceSize = c.deviceSize;
+        BuildProcessorSeries();
+        Draw(c.type, c.w, c.h);
+        EXPECT_EQ(YTickLabel(9, GraphDecimals(c.type)).trimmed().toStdString(), c.widest.toStdString());
+        for (int i = 1; i <= 9; ++i) {
+            const int y = YTickRow(i, c.h);
+            EXPECT_TRUE(Black(55, y)) << i;  // the tick where it was
+            EXPECT_FALSE(Marked(53, y - 8, 54, y + 6)) << i;
+            EXPECT_FALSE(Marked(1, y - 8, 1, y + 6)) << i;
+            EXPECT_TRUE(Marked(2, y - 8, 52, y + 6)) << i;
+        }
+        // Between two neighbouring x ticks a column free of ink parts their labels.
+        const int first = IsAreaGraph(c.type) ? 1 : 0;
+        for (int i = first; i < 9; ++i) {
+            bool parted = false;
+            for (int x = XTickColumn(i, c.w) + 1; x < XTickColumn(i + 1, c.w) && !parted; ++x)
+                parted = !Marked(x, c.h - 40, x, c.h - 26);
+            EXPECT_TRUE(parted) << i;
+        }
+    }
+}
+
 TEST_F(GraphDrawingTest, LargestPaintBoxFitsTheBitmap) {
     Sweep();
     Draw(7, 1576, 1136);

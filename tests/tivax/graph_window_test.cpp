@@ -114,11 +114,32 @@ TEST_F(GraphWindow, SchemesAtTheEndsOfTheSearchShowEveryGraphAndTheTable) {
     }
 }
 
-TEST_F(GraphWindow, OtherErrorsOfTheSweepReachTheErrorBox) {
+TEST_F(GraphWindow, AFailedSweepShowsTheEmptyGraphAreaUntilTheNextSweep) {
+    Form7->Show();  // another scheme's graph in the bitmap
+    Form7->Close();
     SchemeRecs[0].Technology = 7;  // only a damaged work file gives this
     Form7->Show();
+    ProcessEvents();
     EXPECT_EQ(dialogs.Errors().size(), 1);
     EXPECT_TRUE(Form7->isVisible());
+    const auto empty = [] {
+        const QImage shot = Screen();
+        return shot.pixel(0, 0) == qRgb(0, 0, 0) && shot.pixel(shot.width() - 1, shot.height() - 1) == qRgb(0, 0, 0) &&
+               !InkIn(shot, QRect(1, 1, shot.width() - 2, shot.height() - 2));
+    };
+    EXPECT_TRUE(empty());
+    Form7->resize(Form7->size() + QSize(40, 30));
+    ProcessEvents();
+    EXPECT_TRUE(empty());
+    Form7->N5->trigger();
+    Form7->PaintBox1MouseMove(300, 100);
+    EXPECT_TRUE(Form7->ValueReadout().isEmpty());
+    EXPECT_TRUE(empty());
+
+    Form7->Close();
+    SchemeRecs[0].Technology = 0;
+    Form7->Show();
+    EXPECT_FALSE(empty());
 }
 
 TEST_F(GraphWindow, SweepsTheSchemeChosenInTheInputWindowAndNamesItsTechnology) {
@@ -170,6 +191,63 @@ TEST_F(GraphWindow, ReadoutKeepsItsTextOutOfRangeAndIsClearedOnRedraw) {
     Form7->resize(Form7->size() + QSize(20, 20));
     ProcessEvents();
     EXPECT_TRUE(Form7->SizeReadout().isEmpty());
+}
+
+struct ReadoutCase {
+    int32_t type;
+    int boxWidth;
+    bool widest;  // every quantity of the sweep a 16-digit value
+};
+
+// The readouts at the top of the axis, where the value is the graph's largest.
+TEST_F(GraphWindow, ReadoutsStayWholeAndApartOnOneLine) {
+    const ReadoutCase cases[] = {{3, 609, false}, {0, 609, true}, {7, 376, true}, {2, 376, true},
+                                 {8, 609, true},  {9, 376, true}, {9, 1576, true}};
+    Form7->Show();
+    ProcessEvents();
+    const QSize frame = Form7->size() - Box();
+    for (const ReadoutCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " width " << c.boxWidth);
+        Form7->resize(QSize(c.boxWidth, 415) + frame);
+        ProcessEvents();
+        if (c.widest) {
+            for (auto& series : MlrSeries)
+                for (CpuRec& r : series) {
+                    r.ChipGates = 99999999;
+                    r.GateDelay = r.ChipFailRate = r.Yield = r.ChipCost = r.ClockMHz = r.ProcMTBF = r.ProcCost =
+                        99999999.5;
+                    r.GoodCrystals = true;
+                }
+            for (CpuRec& r : AreaSeries) r.ProcMTBF = r.ProcCost = 99999999.5;
+        }
+        Form7->SelectGraph(c.type);
+        Form7->PaintBox1MouseMove(60 + (Box().width() - 100) / 2, 50);
+        const QString value = Form7->ValueReadout().trimmed();
+        const QString size = Form7->SizeReadout().trimmed();
+        ASSERT_FALSE(value.isEmpty());
+        ASSERT_FALSE(size.isEmpty());
+        if (c.widest) {
+            EXPECT_TRUE(value.contains(QStringLiteral("= 99999999."))) << value.toStdString();
+        }
+
+        const TForm7::ReadoutPlace place = Form7->ReadoutPlacement();
+        const QFontMetrics m(place.font, Form7->PaintBox1);
+        EXPECT_EQ(place.font.family(), Form7->font().family());
+        const int valueEnd = place.valueX + m.horizontalAdvance(value);
+        EXPECT_GE(place.sizeX, 170);
+        if (!c.widest) {
+            EXPECT_EQ(place.sizeX, 170);
+        }
+        EXPECT_GE(place.sizeX, valueEnd + 3);
+        EXPECT_LE(place.sizeX + m.horizontalAdvance(size), Box().width() - 2);
+        EXPECT_GE(place.top, Box().height() - 15);
+        EXPECT_LE(place.top + m.height(), Box().height() - 1);
+
+        // On screen: blank between the two, and the size readout's first letter drawn.
+        const QImage shot = Screen();
+        EXPECT_FALSE(InkIn(shot, QRect(valueEnd + 1, place.top, place.sizeX - valueEnd - 1, m.height())));
+        EXPECT_TRUE(InkIn(shot, QRect(place.sizeX, place.top, m.horizontalAdvance(size.left(1)), m.height())));
+    }
 }
 
 class GraphTable : public GraphWindow {

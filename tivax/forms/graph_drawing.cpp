@@ -58,6 +58,7 @@ public:
         pos_ = QPoint(x, y);
     }
     void SetFont(const QFont& font) { p_.setFont(font); }
+    QPaintDevice* Device() const { return p_.device(); }
     int TextWidth(const QString& text) const { return p_.fontMetrics().horizontalAdvance(text); }
     void TextOut(int x, int y, const QString& text) { p_.drawText(x, y + p_.fontMetrics().ascent(), text); }
 
@@ -86,21 +87,64 @@ void DrawAxes(Canvas& c, int w, int h) {
     c.LineTo(65, 45);
 }
 
+// The tick labels' face: the canvas's own, or its narrow companion of the
+// same size where the labels of a graph would not fit otherwise.
+QFont LabelFont(bool narrow) {
+    return platform::MakeFont(narrow ? QStringLiteral("Arial Narrow") : QStringLiteral("MS Sans Serif"), 8);
+}
+
+// Left of the y ticks; the labels end a blank's width before it, and start
+// clear of the frame.
+constexpr int kYTickLeft = 55;
+constexpr int kLabelsLeft = 2;
+
+bool YLabelsFit(const QFontMetrics& m, const QStringList& labels) {
+    for (const QString& label : labels)
+        if (kYTickLeft - m.horizontalAdvance(QLatin1Char(' ')) - m.horizontalAdvance(label) < kLabelsLeft)
+            return false;
+    return true;
+}
+
+// Each x label starts 15 pixels left of its tick, its leading blanks included;
+// the ink of one must end a blank's width before the next one's begins.
+bool XLabelsFit(const QFontMetrics& m, const QList<int>& ticks, const QStringList& labels) {
+    const int blank = m.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i + 1 < labels.size(); ++i) {
+        const QString& next = labels[i + 1];
+        const int end = ticks[i] - 15 + m.horizontalAdvance(labels[i]);
+        const int start = ticks[i + 1] - 15 + m.horizontalAdvance(next.left(next.size() - next.trimmed().size()));
+        if (end + blank > start) return false;
+    }
+    return true;
+}
+
 void DrawYTicks(Canvas& c, int h, int decimals) {
+    QStringList labels;
+    for (int i = 1; i <= 9; ++i) labels << YTickLabel(i, decimals).trimmed();
+    c.SetFont(LabelFont(!YLabelsFit(QFontMetrics(LabelFont(false), c.Device()), labels)));
+    const int end = kYTickLeft - c.TextWidth(QStringLiteral(" "));
     for (int i = 1; i <= 9; ++i) {
         const int32_t y = YTickRow(i, h);
         c.MoveTo(55, y);
         c.LineTo(62, y);
-        c.TextOut(5, y - 8, YTickLabel(i, decimals));
+        const QString& label = labels[i - 1];
+        c.TextOut(end - c.TextWidth(label), y - 8, label);
     }
 }
 
 void DrawXTicks(Canvas& c, int w, int h) {
+    QList<int> ticks;
+    QStringList labels;
     for (int i = IsAreaGraph(GraphType) ? 1 : 0; i <= 9; ++i) {
-        const int32_t x = XTickColumn(i, w);
+        ticks << XTickColumn(i, w);
+        labels << XTickLabel(i);
+    }
+    c.SetFont(LabelFont(!XLabelsFit(QFontMetrics(LabelFont(false), c.Device()), ticks, labels)));
+    for (int n = 0; n < ticks.size(); ++n) {
+        const int32_t x = ticks[n];
         c.MoveTo(x, h - 52);
         c.LineTo(x, h - 45);
-        c.TextOut(x - 15, h - 40, XTickLabel(i));
+        c.TextOut(x - 15, h - 40, labels[n]);
     }
 }
 
@@ -154,6 +198,14 @@ QString GraphTitle() {
     return TechnologyName(swept.Technology) + QLatin1Char(' ') + QString::number(swept.DeviceSize);
 }
 
+QString XAxisTitle() { return IsAreaGraph(GraphType) ? QStringLiteral("Пл.кр") : QStringLiteral("МЛР"); }
+
+int32_t XAxisTitleLeft(int width) {
+    // Measured as the bitmap draws it.
+    const QFontMetrics m(GraphFont(8, true), GraphBitmap);
+    return width - 10 - m.horizontalAdvance(XAxisTitle());
+}
+
 QString GraphAxisTitle(int32_t t) { return QString::fromUtf8(Kind(t).axisTitle); }
 int GraphDecimals(int32_t t) { return Kind(t).decimals; }
 QString GraphReadoutName(int32_t t) { return QString::fromUtf8(Kind(t).readoutName); }
@@ -175,8 +227,7 @@ void DrawProcessorGraph(int width, int height) {
 
     c.SetFont(GraphFont(8, true));
     c.TextOut(5, 10, QString::fromUtf8(kind.axisTitle));
-    const QString xTitle = IsAreaGraph(GraphType) ? QStringLiteral("Пл.кр") : QStringLiteral("МЛР");
-    c.TextOut(width - 10 - c.TextWidth(xTitle), height - 18, xTitle);
+    c.TextOut(XAxisTitleLeft(width), height - 18, XAxisTitle());
 
     c.SetFont(GraphFont(8, false));
     DrawAxes(c, width, height);
@@ -184,6 +235,15 @@ void DrawProcessorGraph(int width, int height) {
     DrawYTicks(c, height, kind.decimals);
     DrawXTicks(c, width, height);
     DrawCurves(c, width, height);
+}
+
+void DrawEmptyGraph(int width, int height) {
+    if (!GraphBitmap) return;
+    QPainter painter(GraphBitmap);
+    painter.setClipRect(0, 0, width, height);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, width - 1, height - 1);
 }
 
 void BlitGraph(QPainter& painter, int width, int height) {

@@ -27,6 +27,11 @@ QString XTickLabel(int i);
 // swept scheme.
 QString GraphTitle();
 
+// The x-axis title by GraphType, and the left of its text in a drawing of
+// the given width.
+QString XAxisTitle();
+int32_t XAxisTitleLeft(int width);
+
 // The y-axis title, the decimals of the y tick labels and the name the mouse
 // readout gives the value, for graph type t (0..9).
 QString GraphAxisTitle(int32_t t);
@@ -36,6 +41,10 @@ QString GraphReadoutName(int32_t t);
 // Draws graph GraphType of the current sweep into the top-left width x height
 // pixels of GraphBitmap and sets GraphYMax. Touches no window.
 void DrawProcessorGraph(int width, int height);
+
+// The white drawing with its frame and nothing on it, for a sweep that could
+// not be completed.
+void DrawEmptyGraph(int width, int height);
 
 // Copies the top-left width x height pixels of GraphBitmap to (0, 0) of the
 // surface the painter paints.

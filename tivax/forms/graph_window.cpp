@@ -10,10 +10,13 @@
 #include "platform/guard.h"
 #include "platform/numeric.h"
 
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace tivax {
 
@@ -84,24 +87,26 @@ void TForm7::PlacePaintBox() {
 void TForm7::Redraw() {
     sizeReadout_.clear();
     valueReadout_.clear();
-    DrawProcessorGraph(PaintBox1->width(), PaintBox1->height());
+    if (sweep_ == Sweep::Built) DrawProcessorGraph(PaintBox1->width(), PaintBox1->height());
+    else if (sweep_ == Sweep::Failed) DrawEmptyGraph(PaintBox1->width(), PaintBox1->height());
 }
 
 void TForm7::FormShow() {
     DisableOwner(Form5);
     const bool second = Form5 && Form5->RadioButton2 && Form5->RadioButton2->isChecked();
     WorkCpu = SchemeRecs[second ? 1 : 0];
-    sizeReadout_.clear();
-    valueReadout_.clear();
-    // Set before the sweep: a sweep that ends with an error still leaves its
-    // points to draw at the next resize.
-    sweepBuilt_ = true;
+    // Until the sweep is complete the picture is the empty graph area: a sweep
+    // that ends with an error shows neither another scheme's graph nor its own
+    // points half rebuilt.
+    sweep_ = Sweep::Failed;
+    Redraw();
     BuildProcessorSeries();
+    sweep_ = Sweep::Built;
     Redraw();
 }
 
 void TForm7::FormClose() {
-    sweepBuilt_ = false;
+    sweep_ = Sweep::None;
     EnableOwner(Form5);
 }
 
@@ -112,7 +117,7 @@ void TForm7::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm7::FormResize() {
-    if (!sweepBuilt_) return;
+    if (sweep_ == Sweep::None) return;
     Redraw();
     PaintBox1->update();
 }
@@ -127,21 +132,48 @@ void TForm7::N15Click() { Close(); }
 
 void TForm7::N19Click() { Form8->Show(); }
 
+TForm7::ReadoutPlace TForm7::ReadoutPlacement() const {
+    constexpr int kValueX = 10, kSizeX = 170, kGap = 8, kSmallest = 5;
+    const int w = PaintBox1->width();
+    const bool area = IsAreaGraph(GraphType);
+    // The widest texts the graph gives: the value at the top of the axis, the size at its end.
+    const QString value =
+        GraphReadoutName(GraphType) + QStringLiteral(" = ") + FormatFixed(8, GraphYMax) + QLatin1Char(';');
+    const QString size = area ? QStringLiteral("Пл.Кр. =") + FormatFixed(2, 1.0) + QStringLiteral("    ")
+                              : QStringLiteral("МЛР =") + FormatFixed(2, MlrTop) + QStringLiteral("    ");
+    // The line ends before the x axis' title.
+    const int end = XAxisTitleLeft(w) - kGap;
+    ReadoutPlace place;
+    place.font = font();
+    place.top = PaintBox1->height() - 15;
+    place.valueX = kValueX;
+    for (int points = font().pointSize(); points >= kSmallest; --points) {
+        place.font.setPointSize(points);
+        const QFontMetrics m(place.font, PaintBox1);
+        place.sizeX = std::max(kSizeX, kValueX + m.horizontalAdvance(value) + kGap);
+        if (place.sizeX + m.horizontalAdvance(size) <= end) break;
+    }
+    return place;
+}
+
 void TForm7::PaintBox1Paint(QPainter& painter) {
     BlitGraph(painter, PaintBox1->width(), PaintBox1->height());
     if (sizeReadout_.isEmpty() && valueReadout_.isEmpty()) return;
-    // Each readout covers what lies under it, so a shorter text wipes a longer one.
-    painter.setFont(font());
+    // Each readout covers what lies under it, so a shorter text wipes a longer one;
+    // the size readout comes last, over the blanks that end the value readout.
+    const ReadoutPlace place = ReadoutPlacement();
+    painter.setFont(place.font);
     painter.setPen(Qt::black);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
-    const int ascent = painter.fontMetrics().ascent();
-    const int top = PaintBox1->height() - 15 + ascent;
-    if (!sizeReadout_.isEmpty()) painter.drawText(170, top, sizeReadout_);
-    if (!valueReadout_.isEmpty()) painter.drawText(10, top, valueReadout_);
+    const int baseline = place.top + painter.fontMetrics().ascent();
+    if (!valueReadout_.isEmpty()) painter.drawText(place.valueX, baseline, valueReadout_);
+    if (!sizeReadout_.isEmpty()) painter.drawText(place.sizeX, baseline, sizeReadout_);
 }
 
 void TForm7::PaintBox1MouseMove(int x, int y) {
+    // The empty area of a failed sweep has no graph to read.
+    if (sweep_ != Sweep::Built) return;
     const int w = PaintBox1->width();
     const int h = PaintBox1->height();
     if (IsAreaGraph(GraphType)) {

@@ -3,6 +3,8 @@
 // scheme, chosen from its menu, with a readout of the point under the mouse.
 #include "platform/form.h"
 
+#include <QFont>
+
 #include <array>
 #include <functional>
 
@@ -48,6 +50,16 @@ public:
     const QString& SizeReadout() const { return sizeReadout_; }
     const QString& ValueReadout() const { return valueReadout_; }
 
+    // Where the readouts are drawn, in the strip under the x axis: the value
+    // readout first, the size readout after it, both on one line.
+    struct ReadoutPlace {
+        QFont font;
+        int top = 0;
+        int valueX = 0;
+        int sizeX = 0;
+    };
+    ReadoutPlace ReadoutPlacement() const;
+
     QMenuBar* MainMenu1 = nullptr;
     QMenu* N1 = nullptr;
     QAction *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr, *N6 = nullptr;
@@ -66,8 +78,10 @@ private:
     void PlacePaintBox();
     void Redraw();
 
-    // Set once FormShow has built the sweep, so a resize before it draws nothing.
-    bool sweepBuilt_ = false;
+    // A resize before the first sweep draws nothing; after a sweep that failed,
+    // the picture is the empty graph area.
+    enum class Sweep { None, Failed, Built };
+    Sweep sweep_ = Sweep::None;
     QString sizeReadout_;
     QString valueReadout_;
 };
