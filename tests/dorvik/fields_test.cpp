@@ -1,7 +1,3 @@
-// Mouse events through the window system, as a real click: Qt moves the focus
-// before it delivers the press.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "forms/fields.h"
 #include "platform/form.h"
 #include "support/scripted_dialogs.h"

@@ -1,7 +1,3 @@
-// Mouse events through the window system, as a real click: Qt moves the focus
-// before it delivers the press, and tracks which buttons are held.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "platform/checked_edit.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

@@ -238,7 +238,8 @@ void DrawProcessorGraph(int width, int height) {
 }
 
 void DrawEmptyGraph(int width, int height) {
-    if (!GraphBitmap) return;
+    // A first sweep may fail before any graph made the bitmap.
+    UseGraphBitmap();
     QPainter painter(GraphBitmap);
     painter.setClipRect(0, 0, width, height);
     painter.setPen(QPen(Qt::black, 1));
