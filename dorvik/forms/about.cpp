@@ -1,5 +1,6 @@
 #include "forms/about.h"
 
+#include "forms/picture_text.h"
 #include "model/credits.h"
 #include "platform/fonts.h"
 #include "platform/gradient.h"
@@ -18,16 +19,8 @@ namespace {
 const QColor kCream(255, 248, 220);
 const QColor kDarkGrey(72, 72, 72);
 constexpr int kWidth = 400;
-
-QLabel* Text(QWidget* parent, const QString& text, const QFont& font, const QString& colour) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour));
-    return label;
-}
+const QColor kInk(0x20, 0x20, 0x20);
+const QColor kLightInk(0xf4, 0xf4, 0xf4);
 
 QFrame* Line(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -46,18 +39,18 @@ TForm011::TForm011()
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);
     const QFont plain = platform::MakeFont(QStringLiteral("MS Sans Serif"), 9);
-    Label1 = Text(Bevel1, QStringLiteral("«%1»\n%2").arg(CourseTitle(), ComplexName()),
-                  platform::MakeFont(QStringLiteral("Times New Roman"), 16, true), QStringLiteral("#202020"));
+    Label1 = PictureText(Bevel1, QStringLiteral("«%1»\n%2").arg(CourseTitle(), ComplexName()),
+                  platform::MakeFont(QStringLiteral("Times New Roman"), 16, true), kInk);
     Line1 = Line(Bevel1);
-    Label2 = Text(Bevel1, QStringLiteral("Авторы :"), platform::MakeFont(QStringLiteral("MS Sans Serif"), 9, true),
-                  QStringLiteral("#202020"));
-    Label3 = Text(Bevel1, Authors().join(QLatin1Char('\n')), plain, QStringLiteral("#202020"));
+    Label2 = PictureText(Bevel1, QStringLiteral("Авторы :"), platform::MakeFont(QStringLiteral("MS Sans Serif"), 9, true),
+                  kInk);
+    Label3 = PictureText(Bevel1, Authors().join(QLatin1Char('\n')), plain, kInk);
     Image1 = new QLabel(Bevel1);
     Image1->setPixmap(QPixmap(QStringLiteral(":/dorvik/telescope.png")));
     Image1->setAlignment(Qt::AlignCenter);
     Line2 = Line(Bevel1);
     // The lower bands are dark: light text there.
-    Label4 = Text(Bevel1, VersionLine(), plain, QStringLiteral("#f4f4f4"));
+    Label4 = PictureText(Bevel1, VersionLine(), plain, kLightInk);
     Button1 = new QPushButton(QStringLiteral("&ОK"), Bevel1);
     Button1->setMinimumWidth(90);
     platform::OnClick(Button1, [this] { Button1Click(); });

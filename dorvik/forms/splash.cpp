@@ -1,5 +1,6 @@
 #include "forms/splash.h"
 
+#include "forms/picture_text.h"
 #include "model/credits.h"
 #include "platform/fonts.h"
 
@@ -23,12 +24,7 @@ QFrame* RaisedBevel(QWidget* parent, const QRect& area) {
 }
 
 QLabel* Caption(QWidget* parent, const QString& text, const QFont& font, const QRect& area) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #12306a; background: transparent;"));
+    QLabel* label = PictureText(parent, text, font, QColor(0x12, 0x30, 0x6a));
     label->setGeometry(area);
     return label;
 }
