@@ -86,6 +86,24 @@ inline int32_t WrapMul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+// 32-bit sums and products formed exactly; a value outside the 32-bit signed
+// range raises the overflow error instead of wrapping.
+inline int32_t CheckedAdd32(int32_t a, int32_t b) {
+    const int64_t r = int64_t{a} + int64_t{b};
+    if (r < INT32_MIN || r > INT32_MAX) throw MathError(MathError::Kind::Overflow);
+    return static_cast<int32_t>(r);
+}
+inline int32_t CheckedSub32(int32_t a, int32_t b) {
+    const int64_t r = int64_t{a} - int64_t{b};
+    if (r < INT32_MIN || r > INT32_MAX) throw MathError(MathError::Kind::Overflow);
+    return static_cast<int32_t>(r);
+}
+inline int32_t CheckedMul32(int32_t a, int32_t b) {
+    const int64_t r = int64_t{a} * int64_t{b};
+    if (r < INT32_MIN || r > INT32_MAX) throw MathError(MathError::Kind::Overflow);
+    return static_cast<int32_t>(r);
+}
+
 // Optional leading blanks, an optional sign and decimal digits within 32 bits;
 // anything else raises ConvertError quoting the text.
 int32_t StrToInt(const QString& text);

@@ -84,6 +84,18 @@ TEST(WrappingIntegers, SumsAndProductsWrap) {
     EXPECT_EQ(platform::WrapSub(std::numeric_limits<int32_t>::min(), 1), 2147483647);
 }
 
+TEST(CheckedIntegers, ExactWithinTheRangeOverflowBeyondIt) {
+    const int32_t max = std::numeric_limits<int32_t>::max();
+    const int32_t min = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(platform::CheckedAdd32(max - 1, 1), max);
+    EXPECT_EQ(platform::CheckedSub32(min + 1, 1), min);
+    EXPECT_EQ(platform::CheckedMul32(-65536, 32768), min);
+    EXPECT_EQ(FaultOf([&] { platform::CheckedAdd32(max, 1); }), MathError::Kind::Overflow);
+    EXPECT_EQ(FaultOf([&] { platform::CheckedSub32(min, 1); }), MathError::Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { platform::CheckedMul32(65536, 65536); }), MathError::Kind::Overflow);
+    EXPECT_EQ(FaultOf([] { platform::CheckedMul32(4000000, 1000); }), MathError::Kind::Overflow);
+}
+
 TEST(StrToInt, AcceptsBlanksSignAndDigitsWithin32Bits) {
     struct Case { const char* text; int32_t value; };
     const Case good[] = {{"0", 0}, {"  42", 42}, {"-7", -7}, {"+7", 7}, {"2147483647", 2147483647},

@@ -18,12 +18,7 @@ Ext PowerThird(Ext x) {
 }
 
 // A cost that does not fit in 32 bits is a numeric error, never a wrapped value.
-int32_t AddCost(int32_t a, int32_t b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
-        throw platform::MathError(platform::MathError::Kind::Overflow);
-    return static_cast<int32_t>(sum);
-}
+int32_t AddCost(int32_t a, int32_t b) { return platform::CheckedAdd32(a, b); }
 
 } // namespace
 
