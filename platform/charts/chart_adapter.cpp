@@ -1,0 +1,346 @@
+#include "platform/charts/chart_adapter.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <QWheelEvent>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// Bars lit from the left, so neighbouring bars of one colour still read apart.
+QBrush BarBrush(QColor color) {
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, color.lighter(170));
+    gradient.setColorAt(1, color.darker(130));
+    return QBrush(gradient);
+}
+
+} // namespace
+
+ChartSeries::ChartSeries(Chart* chart, const QString& title, QColor color)
+    : chart_(chart), title_(title), color_(color) {
+    if (chart->Kind() == ChartKind::Bar) {
+        auto* bars = new QBarSeries();
+        auto* set = new QBarSet(title);
+        set->setBrush(BarBrush(color));
+        set->setPen(QPen(color.darker(160)));
+        bars->append(set);
+        view_ = bars;
+    } else {
+        auto* line = new QLineSeries();
+        line->setName(title);
+        line->setPen(QPen(color, 2));
+        line->setPointsVisible(false);
+        line->setPointLabelsVisible(false);
+        view_ = line;
+    }
+}
+
+ChartSeries::~ChartSeries() { delete view_; }
+
+void ChartSeries::AddPoint(double value, const QString& label, QColor color) {
+    points_.push_back({static_cast<double>(points_.size()), value, label, color});
+    Changed();
+}
+
+void ChartSeries::Clear() { Truncate(0); }
+
+void ChartSeries::Truncate(int count) {
+    if (count >= Count()) return;
+    points_.resize(static_cast<size_t>(std::max(count, 0)));
+    Changed();
+}
+
+void ChartSeries::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    chart_->Relist();
+    chart_->UpdateAxes();
+}
+
+void ChartSeries::Changed() { chart_->SeriesChanged(this); }
+
+Chart::Chart(ChartKind kind, const QString& title, QWidget* parent)
+    : QChartView(parent), kind_(kind), axisX_(new QCategoryAxis()), axisY_(new QValueAxis()) {
+    QChart* c = chart();
+    c->setTitle(title);
+    c->setTitleBrush(Qt::black);
+    c->setBackgroundRoundness(0);
+    c->setBackgroundPen(Qt::NoPen);
+    c->setDropShadowEnabled(false);
+    // Axis numbers in the system's separator, without thousands groups.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    c->setLocale(locale);
+    c->setLocalizeNumbers(true);
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setShowToolTips(false);
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+
+    axisX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(axisX_), static_cast<QAbstractAxis*>(axisY_)}) {
+        axis->setGridLineVisible(false);
+        axis->setMinorGridLineVisible(false);
+        axis->setLabelsBrush(Qt::black);
+    }
+    c->addAxis(axisX_, Qt::AlignBottom);
+    c->addAxis(axisY_, Qt::AlignLeft);
+    connect(c, &QChart::plotAreaChanged, this, [this] { viewport()->update(); });
+    UpdateAxes();
+}
+
+Chart::~Chart() {
+    // The chart deletes what it lists; the series delete their own views.
+    for (auto& s : series_)
+        if (chart()->series().contains(s->view_)) chart()->removeSeries(s->view_);
+}
+
+QString Chart::Title() const { return chart()->title(); }
+
+ChartSeries* Chart::AddSeries(const QString& title, QColor color) {
+    series_.push_back(std::unique_ptr<ChartSeries>(new ChartSeries(this, title, color)));
+    Relist();
+    UpdateAxes();
+    return series_.back().get();
+}
+
+QStringList Chart::LegendTitles() const {
+    QStringList titles;
+    for (QLegendMarker* marker : chart()->legend()->markers())
+        titles << marker->label();
+    return titles;
+}
+
+double Chart::FirstShown() const { return kind_ == ChartKind::Bar ? first_ : axisX_->min(); }
+
+double Chart::LastShown() const {
+    return kind_ == ChartKind::Bar ? first_ + BarPositions - 1 : axisX_->max();
+}
+
+double Chart::ValueMin() const { return axisY_->min(); }
+double Chart::ValueMax() const { return axisY_->max(); }
+
+QStringList Chart::AxisLabels() const {
+    QStringList shown;
+    for (const QString& label : axisX_->categoriesLabels()) {
+        const double x = axisX_->endValue(label);
+        if (x >= axisX_->min() && x <= axisX_->max()) shown << label;
+    }
+    return shown;
+}
+
+void Chart::PanBy(double positions) {
+    if (kind_ != ChartKind::Bar) return;
+    const double last = std::max(0, PointsShownMost() - BarPositions);
+    const double first = std::clamp(first_ + positions, 0.0, last);
+    if (first == first_) return;
+    first_ = first;
+    UpdateAxes();
+}
+
+void Chart::SetBackColor(QColor color) {
+    chart()->setBackgroundBrush(color);
+    setBackgroundBrush(color);
+}
+
+void Chart::SetWalls(QColor bottom, QColor left) {
+    axisX_->setLinePen(QPen(bottom, 6));
+    axisY_->setLinePen(QPen(left, 6));
+}
+
+void Chart::SetTitleFont(const QFont& font) { chart()->setTitleFont(font); }
+
+void Chart::mousePressEvent(QMouseEvent* event) {
+    if (Pannable() && event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        dragX_ = event->position().x();
+        event->accept();
+        return;
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void Chart::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        const double x = event->position().x();
+        const double perPosition = PixelsPerPosition();
+        if (perPosition > 0) PanBy((dragX_ - x) / perPosition);
+        dragX_ = x;
+        event->accept();
+        return;
+    }
+    QChartView::mouseMoveEvent(event);
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void Chart::wheelEvent(QWheelEvent* event) {
+    if (!Pannable()) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const int steps = delta.x() != 0 ? delta.x() : delta.y();
+    PanBy(-steps / 120.0);
+    event->accept();
+}
+
+void Chart::SeriesChanged(ChartSeries* series) {
+    if (kind_ == ChartKind::Line) {
+        QList<QPointF> points;
+        for (const SeriesPoint& p : series->points_) points << QPointF(p.x, p.value);
+        static_cast<QLineSeries*>(series->view_)->replace(points);
+    }
+    viewport()->update();
+    first_ = std::clamp(first_, 0.0, static_cast<double>(std::max(0, PointsShownMost() - BarPositions)));
+    UpdateAxes();
+}
+
+void Chart::Relist() {
+    QChart* c = chart();
+    for (auto& s : series_)
+        if (c->series().contains(s->view_)) c->removeSeries(s->view_);
+    for (auto& s : series_) {
+        if (!s->active_) continue;
+        c->addSeries(s->view_);
+        s->view_->attachAxis(axisX_);
+        s->view_->attachAxis(axisY_);
+    }
+    viewport()->update();
+}
+
+int Chart::PointsShownMost() const {
+    int most = 0;
+    for (const auto& s : series_)
+        if (s->active_) most = std::max(most, s->Count());
+    return most;
+}
+
+void Chart::UpdateAxes() {
+    // Bottom labels from the longest series drawn: the series of one chart are
+    // filled together, so their labels agree.
+    const ChartSeries* longest = nullptr;
+    for (const auto& s : series_)
+        if (s->active_ && (!longest || s->Count() > longest->Count())) longest = s.get();
+    for (const QString& label : axisX_->categoriesLabels()) axisX_->remove(label);
+    if (kind_ == ChartKind::Bar)
+        axisX_->setRange(first_ - 0.5, first_ + BarPositions - 0.5);
+    else
+        axisX_->setRange(0, std::max(1, PointsShownMost() - 1));
+    // Only the labels of points in sight: Qt draws a label panned out at the axis' end.
+    axisX_->setStartValue(axisX_->min());
+    if (longest)
+        for (const SeriesPoint& p : longest->points_)
+            if (p.x >= axisX_->min() && p.x <= axisX_->max() && !p.label.isEmpty() &&
+                !axisX_->categoriesLabels().contains(p.label))
+                axisX_->append(p.label, p.x);
+
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const auto& s : series_) {
+        if (!s->active_) continue;
+        for (const SeriesPoint& p : s->points_) {
+            lo = std::min(lo, p.value);
+            hi = std::max(hi, p.value);
+        }
+    }
+    if (lo > hi) lo = hi = 0;
+    if (kind_ == ChartKind::Bar) {
+        // Bars stand on zero, and their marks need room beyond the longest bar.
+        lo = std::min(lo, 0.0);
+        hi = std::max(hi, 0.0);
+        const double room = (hi - lo > 0 ? hi - lo : 1) * 0.15;
+        if (hi > 0 || lo == 0) hi += room;
+        if (lo < 0) lo -= room;
+    } else {
+        const double room = hi > lo ? (hi - lo) * 0.05 : std::max(1.0, std::abs(hi) * 0.05);
+        lo -= room;
+        hi += room;
+    }
+    axisY_->setRange(lo, hi);
+    axisY_->applyNiceNumbers();
+    const double tick = (axisY_->max() - axisY_->min()) / std::max(1, axisY_->tickCount() - 1);
+    axisY_->setLabelFormat(tick >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    viewport()->update();
+}
+
+double Chart::PixelsPerPosition() const {
+    const double span = axisX_->max() - axisX_->min();
+    return span > 0 ? chart()->plotArea().width() / span : 0;
+}
+
+QList<QRectF> Chart::BarRects(const ChartSeries* series) const {
+    QList<QRectF> rects;
+    QAbstractSeries* listed = ListedSeries();
+    if (kind_ != ChartKind::Bar || !listed) return rects;
+    for (const SeriesPoint& p : series->points_) {
+        const QPointF end = chart()->mapToPosition(QPointF(p.x, p.value), listed);
+        const QPointF base = chart()->mapToPosition(QPointF(p.x, 0), listed);
+        rects << QRectF(QPointF(end.x() - BarPixels / 2.0, end.y()), QPointF(end.x() + BarPixels / 2.0, base.y()))
+                     .normalized();
+    }
+    return rects;
+}
+
+QAbstractSeries* Chart::ListedSeries() const {
+    for (const auto& s : series_)
+        if (s->active_) return s->view_;
+    return nullptr;
+}
+
+void Chart::drawForeground(QPainter* painter, const QRectF& rect) {
+    QChartView::drawForeground(painter, rect);
+    if (kind_ != ChartKind::Bar || !ListedSeries()) return;
+    QChart* c = chart();
+    painter->save();
+    // The painter works in scene coordinates here; the bars stay inside the plot area.
+    const QRectF plot = c->mapRectToScene(c->plotArea());
+    painter->setClipRect(plot);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QFontMetrics metrics(c->axes().first()->labelsFont());
+    painter->setFont(c->axes().first()->labelsFont());
+    for (const auto& s : series_) {
+        if (!s->active_) continue;
+        const QList<QRectF> rects = BarRects(s.get());
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRectF bar = c->mapRectToScene(rects[i]);
+            const SeriesPoint& p = s->points_[static_cast<size_t>(i)];
+            painter->setPen(QPen(p.color.darker(160)));
+            painter->setBrush(BarBrush(p.color));
+            painter->drawRect(bar);
+            // The value mark over the bar's end.
+            const QString mark = locale.toString(p.value, 'g', 15);
+            const double y = p.value >= 0 ? bar.top() - 3 - metrics.descent() : bar.bottom() + 3 + metrics.ascent();
+            painter->setPen(Qt::black);
+            painter->drawText(QPointF(bar.center().x() - metrics.horizontalAdvance(mark) / 2.0, y), mark);
+        }
+    }
+    painter->restore();
+}
+
+} // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/charts/chart_adapter.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLineSeries>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::Chart;
+using platform::ChartKind;
+using platform::ChartSeries;
+
+namespace {
+
+// The points the chart draws: bars it draws itself, lines through Qt's series.
+int DrawnCount(const Chart& chart, const ChartSeries* s) {
+    if (chart.Kind() == ChartKind::Bar) return static_cast<int>(chart.BarRects(s).size());
+    return static_cast<int>(static_cast<QLineSeries*>(s->View())->count());
+}
+
+void Fill(ChartSeries* s, int count, double value = 10) {
+    for (int i = 0; i < count; ++i) s->AddPoint(value, QString::number(i + 1), s->Color());
+}
+
+} // namespace
+
+class ChartKinds : public ::testing::TestWithParam<ChartKind> {};
+
+TEST_P(ChartKinds, PointsGoToTheNextPositionAndTruncateDropsOnlyThoseBeyond) {
+    Chart chart(GetParam(), "t");
+    ChartSeries* s = chart.AddSeries("A", Qt::blue);
+    s->AddPoint(48, "1", Qt::blue);
+    s->AddPoint(-1108.5, "2", Qt::red);
+    s->AddPoint(6565.91, "3", Qt::blue);
+    ASSERT_EQ(s->Count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s->Point(i).x, i);
+    EXPECT_EQ(s->Point(1).value, -1108.5);
+    EXPECT_EQ(s->Point(1).label, "2");
+    EXPECT_EQ(s->Point(1).color, QColor(Qt::red));
+    EXPECT_EQ(DrawnCount(chart, s), 3);
+
+    s->Truncate(3);
+    s->Truncate(7);
+    EXPECT_EQ(s->Count(), 3);
+    s->Truncate(1);
+    ASSERT_EQ(s->Count(), 1);
+    EXPECT_EQ(s->Point(0).label, "1");
+    s->AddPoint(50, "9", Qt::blue);
+    EXPECT_EQ(s->Point(1).x, 1);
+    EXPECT_EQ(DrawnCount(chart, s), 2);
+    s->Truncate(-1);
+    EXPECT_EQ(s->Count(), 0);
+    s->AddPoint(5, "1", Qt::blue);
+    s->Clear();
+    EXPECT_EQ(s->Count(), 0);
+    EXPECT_EQ(DrawnCount(chart, s), 0);
+    s->AddPoint(5, "1", Qt::blue);
+    EXPECT_EQ(s->Point(0).x, 0);
+}
+
+TEST_P(ChartKinds, AnInactiveSeriesIsNeitherDrawnNorListedAndComesBackInItsPlace) {
+    Chart chart(GetParam(), "t");
+    ChartSeries* a = chart.AddSeries("INTEL", Qt::blue);
+    ChartSeries* b = chart.AddSeries("AMD", Qt::green);
+    Fill(a, 2);
+    Fill(b, 2);
+    EXPECT_EQ(chart.LegendTitles(), QStringList({"INTEL", "AMD"}));
+
+    a->SetActive(false);
+    EXPECT_FALSE(a->Active());
+    EXPECT_EQ(chart.LegendTitles(), QStringList({"AMD"}));
+    EXPECT_FALSE(chart.chart()->series().contains(a->View()));
+    // Points still reach an inactive series.
+    a->AddPoint(3, "3", Qt::blue);
+    EXPECT_EQ(DrawnCount(chart, a), 3);
+
+    a->SetActive(true);
+    EXPECT_EQ(chart.LegendTitles(), QStringList({"INTEL", "AMD"}));
+    EXPECT_TRUE(chart.chart()->series().contains(a->View()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BarAndLine, ChartKinds, ::testing::Values(ChartKind::Bar, ChartKind::Line));
+
+TEST(BarChartTest, ShowsPositionsZeroToSevenAndPansWithinThePoints) {
+    Chart chart(ChartKind::Bar, "Bars");
+    ChartSeries* s = chart.AddSeries("A", Qt::blue);
+    EXPECT_EQ(chart.FirstShown(), 0);
+    EXPECT_EQ(chart.LastShown(), 7);
+
+    Fill(s, 5);
+    chart.PanBy(2);  // nothing beyond the points to show
+    EXPECT_EQ(chart.FirstShown(), 0);
+
+    s->Clear();
+    Fill(s, 10);
+    EXPECT_EQ(chart.FirstShown(), 0);
+    EXPECT_EQ(chart.LastShown(), 7);
+    EXPECT_EQ(chart.AxisLabels(), QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+    chart.PanBy(5);
+    EXPECT_EQ(chart.FirstShown(), 2);
+    EXPECT_EQ(chart.LastShown(), 9);
+    EXPECT_EQ(chart.AxisLabels().last(), "10");
+    chart.PanBy(-10);
+    EXPECT_EQ(chart.FirstShown(), 0);
+
+    chart.PanBy(2);
+    s->Truncate(9);  // the view follows the points back
+    EXPECT_EQ(chart.FirstShown(), 1);
+}
+
+TEST(BarChartTest, BarsOfOnePointShareTheirPlaceAndAreTwentyPixelsWide) {
+    Chart chart(ChartKind::Bar, "Bars");
+    ChartSeries* a = chart.AddSeries("A", Qt::blue);
+    ChartSeries* b = chart.AddSeries("B", Qt::green);
+    Fill(a, 12, 48);
+    Fill(b, 12, 50);
+    for (const QSize size : {QSize(480, 320), QSize(700, 400)}) {
+        chart.resize(size);
+        chart.show();
+        QCoreApplication::processEvents();
+        const QRectF plot = chart.chart()->plotArea();
+        const QList<QRectF> barsA = chart.BarRects(a);
+        const QList<QRectF> barsB = chart.BarRects(b);
+        ASSERT_EQ(barsA.size(), 12);
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_NEAR(barsA[i].width(), 20.0, 1e-9);
+            // Same place, both standing on the axis: neither beside nor on top of the other.
+            EXPECT_NEAR(barsA[i].left(), barsB[i].left(), 1e-9);
+            EXPECT_NEAR(barsA[i].bottom(), plot.bottom(), 0.5);
+            EXPECT_NEAR(barsB[i].bottom(), plot.bottom(), 0.5);
+            EXPECT_GT(barsA[i].top(), barsB[i].top());
+        }
+        // Position 0 sits half a step in from the left, position 7 half a step from the right.
+        const double step = plot.width() / Chart::BarPositions;
+        EXPECT_NEAR(barsA[0].center().x(), plot.left() + step / 2, 0.5);
+        EXPECT_NEAR(barsA[7].center().x(), plot.right() - step / 2, 0.5);
+    }
+    // The marks need room above the highest bar.
+    EXPECT_GT(chart.ValueMax(), 50);
+    EXPECT_EQ(chart.ValueMin(), 0);
+}
+
+TEST(BarChartTest, DraggingAndTheWheelPan) {
+    Chart chart(ChartKind::Bar, "Bars");
+    Fill(chart.AddSeries("A", Qt::blue), 12);
+    chart.resize(600, 400);
+    chart.show();
+    QCoreApplication::processEvents();
+    const double step = chart.chart()->plotArea().width() / Chart::BarPositions;
+    const QPoint start = chart.chart()->plotArea().center().toPoint();
+    const QPoint end = start - QPoint(qRound(3 * step), 0);
+    QWidget* viewport = chart.viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(viewport, end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_NEAR(chart.FirstShown(), 3, 0.05);
+
+    QWheelEvent wheel(QPointF(start), chart.mapToGlobal(QPointF(start)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    EXPECT_NEAR(chart.FirstShown(), 2, 0.05);
+}
+
+TEST(LineChartTest, BothAxesCoverEveryPointAndItDoesNotPan) {
+    Chart chart(ChartKind::Line, "Lines");
+    ChartSeries* a = chart.AddSeries("A", Qt::blue);
+    ChartSeries* b = chart.AddSeries("B", Qt::green);
+    const double values[] = {66, -1108, -5026, -4629, -7689, 6565.91, 1, 2, 3, 4, 5, 6};
+    for (double v : values) a->AddPoint(v, "x", Qt::blue);
+    b->AddPoint(20000, "x", Qt::green);
+    EXPECT_EQ(chart.FirstShown(), 0);
+    EXPECT_EQ(chart.LastShown(), 11);
+    EXPECT_LE(chart.ValueMin(), -7689);
+    EXPECT_GE(chart.ValueMax(), 20000);
+    chart.PanBy(3);
+    EXPECT_EQ(chart.FirstShown(), 0);
+
+    // Only the series drawn count.
+    b->SetActive(false);
+    EXPECT_LT(chart.ValueMax(), 20000);
+    EXPECT_GE(chart.ValueMax(), 6565.91);
+    a->Truncate(3);
+    EXPECT_EQ(chart.LastShown(), 2);
+    EXPECT_GT(chart.ValueMin(), -7689);
+    EXPECT_LE(chart.ValueMin(), -5026);
+}
