@@ -1,9 +1,140 @@
 #include "forms/task.h"
 
+#include "forms/fields.h"
+#include "forms/lab2_look.h"
+#include "forms/lab2_menu.h"
+#include "platform/fixed_text.h"
+#include "platform/gradient.h"
+#include "platform/numeric.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace dorvik {
 
+TaskParserState Unit14;
 TForm14* Form14 = nullptr;
 
-TForm14::TForm14() : PlaceholderForm(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ")) {}
+namespace {
+constexpr int kTextWidth = 440;   // the wrapped captions
+constexpr int kFieldWidth = 90;
+} // namespace
+
+TForm14::TForm14()
+    : platform::Form(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ"),
+                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    Image1 = lab2::Background(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    QBoxLayout* all = nullptr;
+    Bevel6 = lab2::Bevel(this, all);
+    outer->addWidget(Bevel6);
+    all->setSpacing(8);
+
+    const auto fieldRow = [&](QFrame*& bevel, QLabel*& label, const QString& caption, platform::CheckedEdit*& edit,
+                              int maxLength, const QString& text) {
+        QBoxLayout* inner = nullptr;
+        bevel = lab2::Bevel(Bevel6, inner);
+        auto* row = new QHBoxLayout();
+        label = lab2::Caption(bevel, caption, true);
+        label->setFixedWidth(kTextWidth);
+        edit = new platform::CheckedEdit(maxLength, bevel);
+        edit->setText(text);
+        edit->setFixedWidth(kFieldWidth);
+        row->addWidget(label);
+        row->addStretch();
+        row->addWidget(edit, 0, Qt::AlignVCenter);
+        inner->addLayout(row);
+        all->addWidget(bevel);
+    };
+    fieldRow(Bevel1, Label1,
+             QStringLiteral("Введите    число    независимых    входных    переменных N    для     создаваемого     "
+                            "программного     обеспечения:"),
+             Edit1, 3, QStringLiteral("40"));
+    fieldRow(Bevel2, Label2,
+             QStringLiteral("Сложность алгоритма обработки данных объема N , пример: 10*N**5, 2*N,  где (* - "
+                            "умножение, ** - возведение в степень):"),
+             Edit2, 8, QStringLiteral("10*n"));
+    WireField(Edit1, IntegerFilter, [this](platform::CheckedEdit&) { Edit1Exit(); });
+    WireField(Edit2, FormulaFilter, [this](platform::CheckedEdit&) { Edit2Exit(); });
+
+    QBoxLayout* structure = nullptr;
+    Bevel3 = lab2::Bevel(Bevel6, structure);
+    Label6 = lab2::Heading(Bevel3, QStringLiteral("УКАЖИТЕ  ОЦЕНКУ  СЛОЖНОСТИ  СТРУКТУРЫ  ДАННЫХ"));
+    structure->addWidget(Label6);
+    RadioButton1 = new QRadioButton(QStringLiteral("Низкая сложность - используются обычные переменные"), Bevel3);
+    RadioButton2 = new QRadioButton(QStringLiteral("Средняя сложность - структура типа реляционной базы данных"), Bevel3);
+    RadioButton3 = new QRadioButton(QStringLiteral("Высокая сложность - иерархическая структура баз данных"), Bevel3);
+    RadioButton1->setChecked(true);
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) structure->addWidget(button);
+    all->addWidget(Bevel3);
+
+    QBoxLayout* results = nullptr;
+    Bevel4 = lab2::Bevel(Bevel6, results);
+    Label5 = lab2::Heading(Bevel4, QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТОВ"));
+    results->addWidget(Label5);
+    auto* resultRow = new QHBoxLayout();
+    Label3 = lab2::Caption(Bevel4,
+                           QStringLiteral("Длительность  выполнения  программы,  определяемая числом циклов "
+                                          "выполнения команд программы, циклов:"),
+                           true);
+    Label3->setFixedWidth(kTextWidth - 80);
+    // Room for every digit of the longest duration at precision 16.
+    Label4 = lab2::ValueLabel(Bevel4, QStringLiteral("0000000000000000"));
+    resultRow->addWidget(Label3);
+    resultRow->addStretch();
+    resultRow->addWidget(Label4, 0, Qt::AlignVCenter);
+    results->addLayout(resultRow);
+    all->addWidget(Bevel4);
+
+    QBoxLayout* buttons = nullptr;
+    Bevel5 = lab2::Bevel(Bevel6, buttons);
+    Button1 = new QPushButton(QStringLiteral("Расчет"), Bevel5);
+    Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), Bevel5);
+    lab2::ButtonRow(buttons, Button1, Button2);
+    all->addWidget(Bevel5);
+    platform::OnClick(Button1, [this] { Button1Click(); });
+    platform::OnClick(Button2, [this] { Button2Click(); });
+
+    lab2::Fit(this, outer, Image1);
+}
+
+void TForm14::Alarm(platform::CheckedEdit* field) { RefuseValue(*field); }
+
+void TForm14::Edit1Exit() {
+    if (Edit1->text().isEmpty()) return Alarm(Edit1);
+    const int32_t n = platform::StrToInt(Edit1->text());
+    if (n == 0) return Alarm(Edit1);
+    Unit14.InputCount = n;
+}
+
+bool TForm14::Edit2Exit() {
+    if (ParseComplexity(Unit14, Edit2->text())) return true;
+    Alarm(Edit2);
+    return false;
+}
+
+void TForm14::Button1Click() {
+    // The N of this window, not the one another window's field left behind.
+    Unit14.InputCount = platform::StrToInt(Edit1->text());
+    if (!Edit2Exit()) return;
+    if (RadioButton1->isChecked()) DataCoef = DataCoefOf(0);
+    else if (RadioButton2->isChecked()) DataCoef = DataCoefOf(1);
+    else if (RadioButton3->isChecked()) DataCoef = DataCoefOf(2);
+    TaskCycles = CalcTaskCycles(Unit14.InputCount, Unit14.ComplexityValue).Cycles;
+    Label4->setText(platform::FixedText(TaskCycles, 16, 0));
+    Edit1->setFocus();
+}
+
+void TForm14::Button2Click() { Close(); }
+
+void TForm14::FormShow() { Edit1->setFocus(); }
+
+void TForm14::FormClose() {
+    if (Form07) Form07->MakeVisible();
+}
 
 } // namespace dorvik

@@ -1,0 +1,98 @@
+#include "forms/lab2_look.h"
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/gradient.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace dorvik::lab2 {
+
+namespace {
+const QColor kBlue(0, 153, 204);
+constexpr int kValueRoom = 16;  // frame and air around a value's digits
+} // namespace
+
+platform::GradientBackground* Background(QWidget* window) {
+    window->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9));
+    auto* image = new platform::GradientBackground(kBlue, Qt::white, window);
+    image->lower();
+    return image;
+}
+
+QFrame* Bevel(QWidget* parent, QBoxLayout*& layout) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    layout = new QVBoxLayout(bevel);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(6);
+    return bevel;
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, bool wrapped) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(wrapped);
+    return label;
+}
+
+QLabel* Heading(QWidget* parent, const QString& text) {
+    QLabel* label = Caption(parent, text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLabel* ValueLabel(QWidget* parent, const QString& widest) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + kValueRoom);
+    return label;
+}
+
+void Row(QBoxLayout* layout, QWidget* caption, QWidget* control) {
+    auto* row = new QHBoxLayout();
+    row->addWidget(caption);
+    row->addStretch();
+    row->addSpacing(12);
+    row->addWidget(control, 0, Qt::AlignVCenter);
+    layout->addLayout(row);
+}
+
+void ButtonRow(QBoxLayout* layout, QPushButton* left, QPushButton* right) {
+    constexpr int kLeastWidth = 140, kCaptionRoom = 40;
+    for (QPushButton* button : {left, right})
+        button->setMinimumWidth(
+            std::max(kLeastWidth, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionRoom));
+    auto* row = new QHBoxLayout();
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    layout->addLayout(row);
+}
+
+QString WidestValue(int precision) {
+    return QStringLiteral("9") + QLocale().decimalPoint() + QString(precision - 1, u'9') + QStringLiteral("E+99");
+}
+
+void Fit(platform::Form* window, QBoxLayout* layout, QWidget* background) {
+    layout->activate();
+    const QSize size = layout->totalSizeHint();
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width()) : size.height();
+    window->SetClientSize(size.width(), height);
+    background->setGeometry(0, 0, size.width(), height);
+    window->CenterOnScreen();
+}
+
+} // namespace dorvik::lab2

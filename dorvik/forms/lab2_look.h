@@ -1,0 +1,41 @@
+#pragma once
+// The look the lab-2 windows share: a blue-to-white banded picture under
+// framed groups, captions on the picture and right-aligned value labels.
+#include <QString>
+
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class Form;
+class GradientBackground;
+} // namespace platform
+
+namespace dorvik::lab2 {
+
+// The stretched 40-band picture from blue (0, 153, 204) to white, under every control.
+platform::GradientBackground* Background(QWidget* window);
+// A framed group with a vertical layout of its own.
+QFrame* Bevel(QWidget* parent, QBoxLayout*& layout);
+// A caption on the picture; a wrapped one takes the width it is given.
+QLabel* Caption(QWidget* parent, const QString& text, bool wrapped = false);
+// A heading of a group, bold and centred.
+QLabel* Heading(QWidget* parent, const QString& text);
+// A right-aligned value label wide enough for `widest`.
+QLabel* ValueLabel(QWidget* parent, const QString& widest);
+// A line of `layout`: the caption at the left, the control at the right.
+void Row(QBoxLayout* layout, QWidget* caption, QWidget* control);
+// The window's two buttons, under its groups at the left and the right; each
+// caption with air on both sides. Gives the row's layout.
+void ButtonRow(QBoxLayout* layout, QPushButton* left, QPushButton* right);
+// The widest text of a value at a precision: its exponent form, with the
+// system's decimal separator.
+QString WidestValue(int precision);
+// Sizes the window to its layout (the client area), stretches the picture over
+// it and centres the window on the screen.
+void Fit(platform::Form* window, QBoxLayout* layout, QWidget* background);
+
+} // namespace dorvik::lab2
