@@ -1,9 +1,113 @@
 #include "forms/game_environment.h"
 
+#include "forms/app.h"
+#include "forms/fields.h"
+#include "forms/game_look.h"
+#include "forms/main_menu.h"
+#include "forms/quarterly_report.h"
+#include "platform/checked_edit.h"
+#include "platform/fonts.h"
+#include "platform/numeric.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace dorvik {
 
 TForm20* Form20 = nullptr;
 
-TForm20::TForm20() : PlaceholderForm(QStringLiteral("ХАРАКТЕРИСТИКИ  ЭКОНОМИЧЕСКОЙ  СРЕДЫ")) {}
+namespace {
+constexpr int kWidth = 640;
+constexpr int kEditWidth = 110;
+} // namespace
+
+TForm20::TForm20()
+    : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ЭКОНОМИЧЕСКОЙ  СРЕДЫ"),
+                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
+    SetBackdrop(this, QStringLiteral(":/dorvik/game_environment.png"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 18);
+    layout->setSpacing(12);
+    Label4 = GameLabel(QStringLiteral("ПАРАМЕТРЫ,  ОПИСЫВАЮЩИЕ  ЭКОНОМИЧЕСКУЮ СРЕДУ"), this, true);
+    Label4->setAlignment(Qt::AlignCenter);
+    layout->addWidget(Label4);
+
+    const auto row = [&](const QString& caption, QLabel*& label, platform::CheckedEdit*& edit) {
+        QFrame* frame = GameFrame(this);
+        auto* rowLayout = new QHBoxLayout(frame);
+        rowLayout->setContentsMargins(10, 8, 10, 8);
+        rowLayout->setSpacing(12);
+        label = GameLabel(caption, frame, false, true);
+        edit = new platform::CheckedEdit(platform::CheckedEdit::kNoMaximum, frame);
+        edit->setFixedWidth(kEditWidth);
+        WireField(edit, DecimalFilter, [](platform::CheckedEdit& e) { CheckEmpty(e); });
+        rowLayout->addWidget(label, 1);
+        rowLayout->addWidget(edit, 0, Qt::AlignVCenter);
+        layout->addWidget(frame);
+    };
+    row(QStringLiteral("Суммарная   доля   отчислений   с   прибыли предприятия   (налоги,  и  т.д.)  --  0.1,  0.2,  ...:"),
+        Label1, Edit1);
+    row(QStringLiteral("Процент  по  кредиту  в  квартал  --  10,  20, ...:"), Label2, Edit2);
+    row(QStringLiteral("Капитальные    вложения    в    развертывание серийного производства нового МП, тыс. дол.:"),
+        Label3, Edit3);
+    Edit2->setText(QStringLiteral("10"));
+    Edit3->setText(QStringLiteral("4000"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    Button1 = new QPushButton(QStringLiteral("Деловая игра"), this);
+    Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
+    for (QPushButton* button : {Button1, Button2}) {
+        button->setMinimumHeight(30);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
+        buttons->addWidget(button);
+    }
+    layout->addSpacing(4);
+    layout->addLayout(buttons);
+    platform::OnClick(Button1, [this] { Button1Click(); });
+    platform::OnClick(Button2, [this] { Button2Click(); });
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Button1);
+    setTabOrder(Button1, Button2);
+
+    FormCreate();
+    layout->activate();
+    SetClientSize(kWidth, layout->heightForWidth(kWidth));
+    CenterOnScreen();
+}
+
+void TForm20::FormCreate() { Edit1->setText(QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("1")); }
+
+void TForm20::FormShow() { Edit1->setFocus(); }
+
+void TForm20::Button1Click() {
+    TaxShare = platform::StrToFloat(Edit1->text());
+    CreditRate = platform::StrToFloat(Edit2->text());
+    NewMpInvest = platform::StrToFloat(Edit3->text());
+    Edit1->setFocus();
+    // Hidden, it stays the window the main menu's modal run waits for.
+    hide();
+    OpenNew(Form21);
+    Form21->setWindowState(Qt::WindowMaximized);
+    Form21->ShowModal();
+}
+
+void TForm20::Button2Click() {
+    if (Form01) Form01->MakeVisible();
+    Close();
+}
+
+void TForm20::FormClose() {
+    if (Form01) Form01->MakeVisible();
+    // Asked while closing: the window's own close is already under way.
+    Close();
+}
 
 } // namespace dorvik

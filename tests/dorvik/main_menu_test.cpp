@@ -36,8 +36,11 @@ bool SplashExists() {
     return false;
 }
 
-// Leaves a placeholder lab by its return button.
-void Return(platform::Form* window) { static_cast<PlaceholderForm*>(window)->ReturnButton->click(); }
+// Leaves a lab by its return button.
+void Return(platform::Form* window) {
+    if (auto* environment = qobject_cast<TForm20*>(window)) environment->Button2->click();
+    else static_cast<PlaceholderForm*>(window)->ReturnButton->click();
+}
 
 } // namespace
 

@@ -1,0 +1,52 @@
+#include "forms/game_look.h"
+
+#include "platform/fonts.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+namespace dorvik {
+
+namespace {
+// Keeps the picture as large as its window.
+class Backdrop : public QLabel {
+public:
+    Backdrop(QWidget* window, const QString& picture) : QLabel(window) {
+        setScaledContents(true);
+        setPixmap(QPixmap(picture));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(window->rect());
+        lower();
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        return false;
+    }
+};
+} // namespace
+
+void SetBackdrop(QWidget* window, const QString& picture) { new Backdrop(window, picture); }
+
+QLabel* GameLabel(const QString& text, QWidget* parent, bool bold, bool wrap) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(wrap);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QFrame* GameFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return frame;
+}
+
+} // namespace dorvik
