@@ -36,10 +36,12 @@ bool SplashExists() {
     return false;
 }
 
-// Leaves a lab by its return button.
+// Leaves a lab by its return button: a placeholder's, the game environment's;
+// any other built lab as its close box does.
 void Return(platform::Form* window) {
     if (auto* environment = qobject_cast<TForm20*>(window)) environment->Button2->click();
-    else static_cast<PlaceholderForm*>(window)->ReturnButton->click();
+    else if (auto* placeholder = qobject_cast<PlaceholderForm*>(window)) placeholder->ReturnButton->click();
+    else window->Close();
 }
 
 } // namespace
