@@ -40,7 +40,7 @@ class QtDialogs final : public DialogSeam {
 public:
     MsgResult Message(const QString& title, const QString& text, MsgIcon icon,
                       MsgButtons buttons) override {
-        QMessageBox box(ToQt(icon), title.isEmpty() ? DefaultTitle(icon) : title, text);
+        QMessageBox box(ToQt(icon), title.isEmpty() ? DefaultTitle(icon) : title, DisplayedLines(text));
         // A message can quote what a file held (a conversion error), never markup.
         box.setTextFormat(Qt::PlainText);
         QAbstractButton* ok = nullptr;
@@ -60,6 +60,11 @@ public:
         case MsgButtons::YesNoCancel:
             yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
             no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+            break;
+        case MsgButtons::OkCancel:
+            ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
             cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
             break;
@@ -115,7 +120,7 @@ public:
         // The standard OK and Cancel buttons, captioned by Qt's own translation.
         QInputDialog dialog;
         dialog.setWindowTitle(caption);
-        dialog.setLabelText(prompt);
+        dialog.setLabelText(DisplayedLines(prompt));
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -128,6 +133,13 @@ QtDialogs g_real;
 DialogSeam* g_seam = nullptr;
 
 } // namespace
+
+QString DisplayedLines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
 
 DialogSeam& Dialogs() { return g_seam ? *g_seam : g_real; }
 void SetDialogs(DialogSeam* seam) { g_seam = seam; }

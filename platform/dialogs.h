@@ -9,7 +9,7 @@ class QWidget;
 namespace platform {
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
 
 struct FileDialogOptions {
@@ -23,7 +23,8 @@ struct FileDialogOptions {
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
-    // Esc answers Cancel when there is a Cancel button, otherwise No or OK.
+    // Esc answers Cancel when there is a Cancel button, otherwise No or OK. A
+    // carriage return in the text, alone or before a line feed, breaks the line.
     virtual MsgResult Message(const QString& title, const QString& text, MsgIcon icon,
                               MsgButtons buttons) = 0;
     // The application's error box for a run-time error.
@@ -45,6 +46,10 @@ void SetDialogs(DialogSeam* seam);
 // The application title, used as the caption of plain message boxes.
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
+
+// The text as a box shows it: a carriage return, alone or before a line feed,
+// becomes one line feed.
+QString DisplayedLines(const QString& text);
 
 // Shortcuts over the seam.
 void ShowMessage(const QString& text);  // OK box with the application title

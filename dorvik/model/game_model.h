@@ -1,0 +1,39 @@
+#pragma once
+// The business game's quarter: the steps the decision blank runs on the game
+// state. They keep nothing of their own: everything they read and write is in
+// the state, the environment and the game-wide values they are handed, and
+// they talk to the player only through the dialog seam.
+//
+// How the blank uses them:
+// - on each solvent activation, before laying out its columns: CreateCPU;
+// - on "Решения приняты", after storing the decisions in the current account:
+//   Credit; when values.CreditOk is 0 afterwards the turn was refused and the
+//   blank puts the focus on Edit8 and stays open; otherwise Counter, and after
+//   firm 2's turn Sale with the blank's statistics step, then CurrentFirm := 1.
+#include "model/game_state.h"
+
+#include <functional>
+
+namespace dorvik {
+
+// Capacity and credit check of the current firm's decisions: CreditOk 1 when
+// the quarter's spending is covered, by cash or by a credit the player takes.
+void Credit(GameState& state, GameValues& values);
+
+// The decisions that take effect at once on the current firm's account:
+// R&D sum, capacities, advertising effects, fixed assets, cost of sales, prices.
+void Counter(GameState& state, const GameValues& values);
+
+// The quarter's market of both firms, then Character, then statistics (the
+// blank's statistics step, called once the accounts are closed).
+void Sale(GameState& state, const GameEnvironment& environment, const std::function<void()>& statistics);
+
+// Closes the quarter's accounts of firm 1 and then firm 2, which may switch to
+// their second processor; returns with CurrentFirm 3.
+void Character(GameState& state, const GameEnvironment& environment);
+
+// Offers the current firm a new processor design once its R&D sum allows one,
+// and runs the design dialog when the player agrees.
+void CreateCPU(GameState& state, const GameEnvironment& environment, GameValues& values);
+
+} // namespace dorvik
