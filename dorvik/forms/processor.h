@@ -1,10 +1,11 @@
 #pragma once
-// The processor lab's input window (not built yet).
+// The processor lab's input window; its fields hold the last calculation.
 #include "forms/placeholder.h"
+#include "model/processor.h"
 
 namespace dorvik {
 
-class TForm04 : public PlaceholderForm {
+class TForm04 : public PlaceholderForm, public ProcessorFields {
     Q_OBJECT
 public:
     TForm04();
