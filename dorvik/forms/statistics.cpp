@@ -1,9 +1,117 @@
 #include "forms/statistics.h"
 
+#include "platform/fonts.h"
+#include "platform/numeric.h"
+
+#include <QGridLayout>
+
 namespace dorvik {
 
 TFormGR* FormGR = nullptr;
 
-TFormGR::TFormGR() : PlaceholderForm(QStringLiteral("CТАТИСТИКА")) {}
+namespace {
+
+const QColor kFirm1Colour(0, 0, 255);
+const QColor kLime(0, 255, 0);
+const QColor kGreen(0, 255, 64);
+
+platform::Chart* MakeChart(platform::ChartKind kind, const QString& title, QWidget* parent) {
+    auto* chart = new platform::Chart(kind, title, parent);
+    chart->SetBackColor(QColor(0, 255, 255));
+    chart->SetWalls(QColor(255, 255, 0), QColor(255, 255, 128));
+    QFont font = platform::MakeFont(QStringLiteral("Arial"), 10, true);
+    font.setPixelSize(20);
+    chart->SetTitleFont(font);
+    return chart;
+}
+
+} // namespace
+
+std::array<double, 8> QuarterPoints(const GameState& state) {
+    const FirmAccount& a = state.Account(1);
+    const FirmAccount& b = state.Account(2);
+    // In this order, so the first value that does not fit is the one reported.
+    return {
+        static_cast<double>(platform::Round32(a.Sales1 + a.Sales2)),
+        static_cast<double>(platform::Round32(b.Sales1 + b.Sales2)),
+        static_cast<double>(platform::Round32(a.NetProfit)),
+        static_cast<double>(platform::Round32(b.NetProfit)),
+        static_cast<double>(platform::Round32(a.Share1 + a.Share2)),
+        static_cast<double>(platform::Round32(b.Share1 + b.Share2)),
+        platform::Ext(a.Cash).ToDouble(),
+        platform::Ext(b.Cash).ToDouble(),
+    };
+}
+
+TFormGR::TFormGR()
+    : platform::Form(QStringLiteral("CТАТИСТИКА"), platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    using platform::ChartKind;
+    Chart1 = MakeChart(ChartKind::Bar, QStringLiteral("Объем продаж"), this);
+    Chart4 = MakeChart(ChartKind::Line, QStringLiteral("Чистая прибыль"), this);
+    Chart2 = MakeChart(ChartKind::Bar, QStringLiteral("Доля рынка"), this);
+    Chart3 = MakeChart(ChartKind::Line, QStringLiteral("Денежные средства"), this);
+    const QString firm1 = FirmNames[1];
+    const QString firm2 = FirmNames[2];
+    Series1 = Chart1->AddSeries(firm1, kFirm1Colour);
+    Series2 = Chart1->AddSeries(firm2, kLime);
+    Series3 = Chart4->AddSeries(firm1, kFirm1Colour);
+    Series4 = Chart4->AddSeries(firm2, kLime);
+    Series5 = Chart2->AddSeries(firm1, kFirm1Colour);
+    Series6 = Chart2->AddSeries(firm2, kLime);
+    Series7 = Chart3->AddSeries(firm1, kFirm1Colour);
+    Series8 = Chart3->AddSeries(firm2, kGreen);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
+    grid->addWidget(Chart1, 0, 0);
+    grid->addWidget(Chart4, 0, 1);
+    grid->addWidget(Chart2, 1, 0);
+    grid->addWidget(Chart3, 1, 1);
+    SetClientSize(1000, 720);
+    grid->activate();
+    CenterOnScreen();
+}
+
+std::array<platform::ChartSeries*, 8> TFormGR::AllSeries() const {
+    return {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8};
+}
+
+void TFormGR::AddQuarter(const std::array<double, 8>& values, int32_t label) {
+    const QString text = QString::number(label);
+    const auto series = AllSeries();
+    for (size_t i = 0; i < series.size(); ++i) series[i]->AddPoint(values[i], text, series[i]->Color());
+}
+
+void TFormGR::ClearSeries() {
+    for (platform::ChartSeries* s : {Series1, Series3, Series5, Series7, Series2, Series4, Series6, Series8}) s->Clear();
+}
+
+std::array<int, 8> TFormGR::PointCounts() const {
+    std::array<int, 8> counts{};
+    const auto series = AllSeries();
+    for (size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->Count();
+    return counts;
+}
+
+void TFormGR::TruncateTo(const std::array<int, 8>& counts) {
+    const auto series = AllSeries();
+    for (size_t i = 0; i < series.size(); ++i) series[i]->Truncate(counts[i]);
+}
+
+void TFormGR::ShowOnlyFirm(int currentFirm) {
+    const bool firm1 = currentFirm != 2;
+    for (platform::ChartSeries* s : {Series1, Series3, Series5, Series7}) s->SetActive(firm1);
+    for (platform::ChartSeries* s : {Series2, Series4, Series6, Series8}) s->SetActive(!firm1);
+}
+
+void TFormGR::FormShow() {
+    // Wired to the game's current firm by the report window.
+    ShowOnlyFirm(1);
+}
+
+void TFormGR::FormClose() {
+    for (platform::ChartSeries* s : AllSeries()) s->SetActive(true);
+}
 
 } // namespace dorvik
