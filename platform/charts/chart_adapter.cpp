@@ -89,6 +89,7 @@ Chart::Chart(ChartKind kind, const QString& title, QWidget* parent)
     c->setLocalizeNumbers(true);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setShowToolTips(false);
+    c->legend()->setLabelColor(Qt::black);
     setFrameShape(QFrame::NoFrame);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
