@@ -1,13 +1,73 @@
 #pragma once
-// The business game's decision blank (not built yet).
-#include "forms/placeholder.h"
+// The business game's decision blank: the one window, made at start-up and
+// used by every game, where the firm whose turn it is sets its decisions for
+// the next quarter. It runs the turn: the bankruptcy test and the offer of a
+// new design when it opens, and on "Решения приняты" the credit check, the
+// investment step and, after firm 2, the quarter's market and accounts. It
+// keeps the values that outlive a game (its GameValues) and works on the
+// state of the newest report window, Form21.
+#include "model/game_state.h"
+#include "platform/form.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class CheckedEdit;
+}
 
 namespace dorvik {
 
-class TForm211 : public PlaceholderForm {
+class TForm211 : public platform::Form, public GameValues {
     Q_OBJECT
 public:
     TForm211();
+
+    void Button1Click();
+    void Button2Click();
+
+    // The quarter's steps on the newest game's state (model/game_model.h).
+    void Credit();
+    void Counter();
+    void Sale();
+    void Character();
+    void CreateCPU();
+
+    // The statistics of the game: one point on each series after a quarter,
+    // the clearing of all eight series when a game is left, and a mark of how
+    // many points each series holds, with the way back to it, for a turn that
+    // fails after its points were added.
+    void GR();
+    void ClearSeries();
+    void MarkSeries();
+    void PutBackSeries();
+    // The statistics step Sale is handed; GR unless it is replaced here.
+    std::function<void()> StatisticsStep;
+
+    QLabel *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr,
+           *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+           *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label44 = nullptr, *Label45 = nullptr,
+           *Label46 = nullptr;
+    platform::CheckedEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit6 = nullptr,
+                          *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormCloseQuery() override;
+
+private:
+    void FormCreate();
+    void FillBlank();
+    // Stores the typed decisions and runs the firm's part of the turn; false
+    // when the credit check refused it.
+    bool TakeTurn(int firm);
+
+    Real48 invest2AtOpening_;
 };
 
 extern TForm211* Form211;

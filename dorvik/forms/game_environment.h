@@ -1,8 +1,8 @@
 #pragma once
 // The business game's environment window: the three economic parameters of a
 // game, and the button that starts one with them.
+#include "model/game_state.h"
 #include "platform/form.h"
-#include "platform/real48.h"
 
 class QLabel;
 class QPushButton;
@@ -13,18 +13,15 @@ class CheckedEdit;
 
 namespace dorvik {
 
-class TForm20 : public platform::Form {
+// The parameters (TaxShare, NewMpInvest, CreditRate) are the window's public
+// fields; the game reads them through Form20.
+class TForm20 : public platform::Form, public GameEnvironment {
     Q_OBJECT
 public:
     TForm20();
 
     void Button1Click();
     void Button2Click();
-
-    // Read once when a game starts; fixed for the whole game.
-    platform::Real48 TaxShare;
-    platform::Real48 NewMpInvest;
-    platform::Real48 CreditRate;
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     platform::CheckedEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;

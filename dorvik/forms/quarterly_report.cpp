@@ -1,9 +1,259 @@
 #include "forms/quarterly_report.h"
 
+#include "forms/competitor.h"
+#include "forms/decision_blank.h"
+#include "forms/game_environment.h"
+#include "forms/game_look.h"
+#include "forms/main_menu.h"
+#include "forms/statistics.h"
+#include "platform/clickable_picture.h"
+#include "platform/dialogs.h"
+#include "platform/fixed_text.h"
+#include "platform/fonts.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace dorvik {
 
 TForm21* Form21 = nullptr;
 
-TForm21::TForm21() : PlaceholderForm(QStringLiteral("Отчет фирмы")) {}
+namespace {
+
+constexpr int kEmblemSize = 72;
+
+QString Production(platform::Ext value) { return platform::FixedText(value, 16, 1); }
+QString Money(platform::Ext value) { return platform::FixedText(value, 16, 0); }
+
+// The widest text a value cell must show whole: a negative value of the 6-byte
+// real's largest order in exponent form.
+const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
+
+} // namespace
+
+TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::NoMaximize) {
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
+    SetBackdrop(this, QStringLiteral(":/dorvik/game_report.png"));
+
+    QFont valueFont = font();
+    valueFont.setBold(true);
+    const int cellWidth = QFontMetrics(valueFont).horizontalAdvance(kWidestValue) + 16;
+    QList<QFrame*> leftFrames;
+    const auto cell = [&](QWidget* parent, QFrame** frameOut = nullptr) {
+        QFrame* frame = GameFrame(parent);
+        auto* layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(6, 3, 6, 3);
+        QLabel* value = GameLabel(QString(), frame, true);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(value);
+        frame->setMinimumWidth(cellWidth);
+        if (frameOut) *frameOut = frame;
+        return value;
+    };
+
+    // Upper frame: the production report, one row per figure.
+    auto* upper = GameFrame(this);
+    auto* upperGrid = new QGridLayout(upper);
+    upperGrid->setContentsMargins(14, 10, 14, 12);
+    upperGrid->setHorizontalSpacing(10);
+    upperGrid->setVerticalSpacing(6);
+    Label42 = GameLabel(QStringLiteral("ОТЧЕТ  О  СОСТОЯНИИ  ПРОИЗВОДСТВА  И  СБЫТА  МП"), upper, true);
+    Label42->setAlignment(Qt::AlignCenter);
+    upperGrid->addWidget(Label42, 0, 0, 1, 3);
+    Label46 = GameLabel(QStringLiteral("Тип микропроцессора:"), upper, true);
+    upperGrid->addWidget(Label46, 1, 0);
+    QFrame* headerFrame = nullptr;
+    Label44 = cell(upper, &headerFrame);
+    Label44->setText(QStringLiteral("МП 1"));
+    Label44->setAlignment(Qt::AlignCenter);
+    leftFrames.append(headerFrame);
+    upperGrid->addWidget(headerFrame, 1, 1);
+    QFrame* rightHeader = nullptr;
+    Label45 = cell(upper, &rightHeader);
+    Label45->setAlignment(Qt::AlignCenter);
+    upperGrid->addWidget(rightHeader, 1, 2);
+    struct ProductionRow {
+        QString caption;
+        QLabel** captionLabel;
+        QLabel** left;
+        QLabel** right;
+    };
+    const ProductionRow rows[] = {
+        {QStringLiteral("Производительность МП, MIPS:"), &Label1, &Label2, &Label35},
+        {QStringLiteral("Себестоимость производства МП, д.:"), &Label3, &Label4, &Label36},
+        {QStringLiteral("Цена продаж,  д.:"), &Label5, &Label6, &Label37},
+        {QStringLiteral("Объем продаж, т. шт.:"), &Label7, &Label8, &Label38},
+        {QStringLiteral("Доля рынка в процентах:"), &Label9, &Label10, &Label39},
+        {QStringLiteral("Текущий размер запасов, т. шт.:"), &Label11, &Label12, &Label40},
+        {QStringLiteral("Производственные мощности, т. шт.:"), &Label13, &Label14, &Label41},
+    };
+    int r = 2;
+    for (const ProductionRow& row : rows) {
+        *row.captionLabel = GameLabel(row.caption, upper);
+        upperGrid->addWidget(*row.captionLabel, r, 0);
+        QFrame* leftFrame = nullptr;
+        QFrame* rightFrame = nullptr;
+        *row.left = cell(upper, &leftFrame);
+        *row.right = cell(upper, &rightFrame);
+        leftFrames.append(leftFrame);
+        upperGrid->addWidget(leftFrame, r, 1);
+        upperGrid->addWidget(rightFrame, r, 2);
+        ++r;
+    }
+    upperGrid->setColumnStretch(0, 1);
+    for (QFrame* frame : leftFrames) leftColumn_.append(frame);
+    for (QLabel* label : {Label44, Label2, Label4, Label6, Label8, Label10, Label12, Label14}) leftColumn_.append(label);
+
+    // Lower frame: the financial report in two blocks of five rows.
+    auto* lower = GameFrame(this);
+    auto* lowerGrid = new QGridLayout(lower);
+    lowerGrid->setContentsMargins(14, 10, 14, 12);
+    lowerGrid->setHorizontalSpacing(10);
+    lowerGrid->setVerticalSpacing(6);
+    Label43 = GameLabel(QStringLiteral("ФИНАНСОВЫЙ  ОТЧЕТ"), lower, true);
+    Label43->setAlignment(Qt::AlignCenter);
+    lowerGrid->addWidget(Label43, 0, 0, 1, 5);
+    struct MoneyRow {
+        QString caption;
+        QLabel** captionLabel;
+        QLabel** value;
+    };
+    const MoneyRow money[] = {
+        {QStringLiteral("Выручка от продаж, т. д.:"), &Label15, &Label16},
+        {QStringLiteral("Расходы на сбыт, т. д.:"), &Label17, &Label18},
+        {QStringLiteral("Прибыль (убытки), т. д.:"), &Label19, &Label20},
+        {QStringLiteral("Расходы на рекламу, т. д.:"), &Label21, &Label22},
+        {QStringLiteral("Налоги и платежи, т. д.:"), &Label23, &Label24},
+        {QStringLiteral("Расходы на НИР, т. д.:"), &Label25, &Label26},
+        {QStringLiteral("Капитальные вложения, т. д.:"), &Label27, &Label28},
+        {QStringLiteral("Чистая прибыль (убытки), т. д.:"), &Label29, &Label30},
+        {QStringLiteral("Денежные средства, т. д.:"), &Label31, &Label32},
+        {QStringLiteral("Ст. основных фондов, т. д.:"), &Label33, &Label34},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int block = i / 5;
+        const int row = 1 + i % 5;
+        *money[i].captionLabel = GameLabel(money[i].caption, lower);
+        QFrame* frame = nullptr;
+        *money[i].value = cell(lower, &frame);
+        lowerGrid->addWidget(*money[i].captionLabel, row, block * 3);
+        lowerGrid->addWidget(frame, row, block * 3 + 1);
+    }
+    lowerGrid->setColumnMinimumWidth(2, 24);
+    lowerGrid->setColumnStretch(0, 1);
+    lowerGrid->setColumnStretch(3, 1);
+
+    RxGIFAnimator1 = new platform::ClickablePicture(this);
+    RxGIFAnimator1->SetPicture(QPixmap(QStringLiteral(":/dorvik/emblem.png")));
+    RxGIFAnimator1->setFixedSize(kEmblemSize, kEmblemSize);
+    RxGIFAnimator1->OnClick([this] { RxGIFAnimator1Click(); });
+
+    Button1 = new QPushButton(QStringLiteral("Маркетинговые решения на следующий квартал"), this);
+    Button3 = new QPushButton(QStringLiteral("Статистика"), this);
+    Button2 = new QPushButton(QStringLiteral("Выход из игры"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(16);
+    for (QPushButton* button : {Button1, Button3, Button2}) {
+        button->setMinimumHeight(32);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
+        buttons->addWidget(button);
+    }
+    Button3->setEnabled(false);
+    platform::OnClick(Button1, [this] { Button1Click(); });
+    platform::OnClick(Button2, [this] { Button2Click(); });
+    platform::OnClick(Button3, [this] { Button3Click(); });
+
+    // The report in the middle of the maximised window, the picture at its top right.
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(16, 12, 16, 16);
+    outer->setHorizontalSpacing(12);
+    outer->setVerticalSpacing(14);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(2, 1);
+    outer->setRowStretch(0, 1);
+    outer->setRowStretch(4, 1);
+    outer->addWidget(RxGIFAnimator1, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    outer->addWidget(upper, 1, 1);
+    outer->addWidget(lower, 2, 1);
+    outer->addLayout(buttons, 3, 1);
+    outer->setRowMinimumHeight(0, kEmblemSize);
+
+    FormCreate();
+    const QSize least = outer->minimumSize();
+    resize(least);
+}
+
+void TForm21::FormCreate() { CreateGame(); }
+
+void TForm21::FormShow() { FillReport(); }
+
+void TForm21::FormActivate() {
+    const bool two = Current().Mp2State > 0;
+    for (QWidget* widget : std::as_const(leftColumn_)) widget->setVisible(two);
+    Label45->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
+    FillReport();
+}
+
+void TForm21::FillReport() {
+    const FirmAccount& a = Current();
+    if (a.Quarter > 2) Button3->setEnabled(true);
+    setWindowTitle(QStringLiteral("Отчет фирмы ") + FirmNames[CurrentFirm] + QStringLiteral(" за ") +
+                   platform::FixedText(a.Quarter, 4, 0) + QStringLiteral(" квартал"));
+    Label2->setText(Production(a.Mips1));
+    Label4->setText(Production(a.Cost1 * 1000));
+    Label6->setText(Production(a.Price1 * 1000));
+    Label8->setText(Production(a.Sales1));
+    Label10->setText(Production(a.Share1));
+    Label12->setText(Production(a.Stock1));
+    Label14->setText(Production(a.Capacity1));
+
+    Label16->setText(Money(a.Revenue));
+    Label18->setText(Money(a.SalesCost));
+    Label20->setText(Money(a.GrossProfit));
+    Label22->setText(Money(a.AdvertTotal));
+    Label24->setText(Money(a.Taxes));
+    Label26->setText(Money(a.Research));
+    Label28->setText(Money(a.InvestTotal));
+    Label30->setText(Money(a.NetProfit));
+    Label32->setText(Money(a.Cash));
+    Label34->setText(Money(a.FixedAssets));
+
+    const bool second = a.Mp2State > 0;
+    Label35->setText(Production(second ? a.Mips2 : a.Mips1));
+    Label36->setText(Production((second ? a.Cost2 : a.Cost1) * 1000));
+    Label37->setText(Production((second ? a.Price2 : a.Price1) * 1000));
+    Label38->setText(Production(second ? a.Sales2 : a.Sales1));
+    Label39->setText(Production(second ? a.Share2 : a.Share1));
+    Label40->setText(Production(second ? a.Stock2 : a.Stock1));
+    Label41->setText(Production(second ? a.Capacity2 : a.Capacity1));
+}
+
+void TForm21::Button1Click() {
+    hide();
+    Form211->ShowModal();
+}
+
+void TForm21::Button2Click() { Close(); }
+
+void TForm21::Button3Click() { FormGR->ShowModal(); }
+
+void TForm21::RxGIFAnimator1Click() { FormInf->ShowModal(); }
+
+bool TForm21::FormCloseQuery() {
+    if (platform::MessageDlg(QStringLiteral("Вы уверены, что хотите выйти?"), platform::MsgIcon::Question,
+                             platform::MsgButtons::OkCancel) != platform::MsgResult::Ok)
+        return false;
+    Form211->ClearSeries();
+    Form211->ChartPoint = 1;
+    // The environment window's run finishes its close once this window's run is over.
+    if (Form20) Form20->Close();
+    if (Form01) Form01->MakeVisible();
+    return true;
+}
 
 } // namespace dorvik

@@ -81,18 +81,20 @@ TEST_F(GameEnvironmentTest, DefaultsStartAGameOverTheHiddenWindow) {
         TForm21* report = nullptr;
     } seen;
     InEnvironment([&](TForm20* env) {
-        modal.Then([&](platform::Form* report) {
+        modal.Then([&, this](platform::Form* report) {
             seen.environmentHidden = !Form20->isVisible();
             seen.maximized = report->windowState() & Qt::WindowMaximized;
             seen.report = Form21;
             EXPECT_EQ(report, Form21);
+            dialogs.AnswerMessages({platform::MsgResult::Ok});
             report->Close();
         });
         env->Button1->click();
         EXPECT_EQ(env->TaxShare.value().value(), platform::Real48(0.1).value().value());
         EXPECT_EQ(env->CreditRate, platform::Ext(10));
         EXPECT_EQ(env->NewMpInvest, platform::Ext(4000));
-        env->Button2->click();
+        // Leaving the game closes the environment window too.
+        EXPECT_TRUE(env->ModalRunEnding());
     });
     EXPECT_NE(seen.report, nullptr);
     EXPECT_TRUE(seen.environmentHidden);
