@@ -32,4 +32,59 @@ TEST(FirmAccount, ValuesInTheirOrderWithTheStartingFigures) {
     }
 }
 
+TEST(FirmAccount, FirmsStartApartOnlyInCostPriceAndPerformance) {
+    int differing = 0;
+    for (int j = 1; j <= dorvik::kAccountValueCount; ++j)
+        if (FirmInitTable[1].Value(j) != FirmInitTable[2].Value(j)) ++differing;
+    EXPECT_EQ(differing, 3);
+    // Stored as six-byte reals: the starting costs carry their rounding.
+    EXPECT_NEAR(static_cast<double>(FirmInitTable[1].Cost1.value().value()), 0.07749999999998636, 5e-18);
+    EXPECT_NEAR(static_cast<double>(FirmInitTable[2].Cost1.value().value()), 0.0665000000000191, 5e-17);
+    for (int j : {0, 49, -1}) EXPECT_THROW(FirmInitTable[1].Value(j), platform::RuntimeError) << j;
+}
+
+TEST(GameState, ANewGameStartsFromTheTableWithFirmOne) {
+    GameState state;
+    state.CurrentFirm = 3;
+    state.Account(1).Cash = -1;
+    state.Account(2).Quarter = 7;
+    state.CreateGame();
+    EXPECT_EQ(state.CurrentFirm, 1);
+    for (int firm : {1, 2})
+        for (int j = 1; j <= dorvik::kAccountValueCount; ++j)
+            EXPECT_EQ(state.Account(firm).Value(j), FirmInitTable[firm].Value(j)) << firm << " " << j;
+    EXPECT_EQ(&state.Current(), &state.Account(1));
+    state.CurrentFirm = 2;
+    EXPECT_EQ(&state.Current(), &state.Account(2));
+}
+
+TEST(GameState, OnlyFirmsOneAndTwoHaveAnAccountAndAName) {
+    GameState state;
+    const GameState& view = state;
+    for (int firm : {0, 3, -1, 256}) {
+        EXPECT_THROW(state.Account(firm), platform::RuntimeError) << firm;
+        EXPECT_THROW(view.Account(firm), platform::RuntimeError) << firm;
+        EXPECT_THROW(FirmInitTable[firm], platform::RuntimeError) << firm;
+        EXPECT_THROW(dorvik::FirmNames[firm], platform::RuntimeError) << firm;
+    }
+    state.CurrentFirm = 3;  // while the quarter's accounting has just run
+    EXPECT_THROW(state.Current(), platform::RuntimeError);
+    EXPECT_EQ(dorvik::FirmNames[1], QStringLiteral("INTEL"));
+    EXPECT_EQ(dorvik::FirmNames[2], QStringLiteral("AMD"));
+}
+
+TEST(GameValues, TheBlanksStartingValues) {
+    dorvik::GameValues values;
+    EXPECT_EQ(values.AdvLevel1, 200);
+    EXPECT_EQ(values.AdvLevel2, 400);
+    EXPECT_EQ(values.ChartPoint, 1);
+    EXPECT_EQ(values.GameOver[1], 0);
+    values.GameOver[2] = 1;
+    EXPECT_EQ(values.GameOver[2], 1);
+    EXPECT_EQ(values.GameOver[1], 0);
+    EXPECT_THROW(values.GameOver[3], platform::RuntimeError);
+    values.GameOver.Clear();
+    EXPECT_EQ(values.GameOver[2], 0);
+}
+
 } // namespace
