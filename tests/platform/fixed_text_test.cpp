@@ -45,6 +45,9 @@ TEST_F(FixedTextTest, RoundsOnceHalvesAwayFromZeroAtTheDecimalsOrThePrecision) {
         {Real48(0.0775L), 4, 8, "0,07750000"},             // the precision comes first
         {Ext(123.456789L), 4, 4, "123,5000"},
         {Ext(0.125L), 16, 2, "0,13"},
+        {Ext(0.25L), 16, 1, "0,3"},                        // a tie away from zero, where printf gives 0,2
+        {Real48(0.0775L) * 1000, 16, 0, "77"},             // 77.49999999998636
+        {Real48(0.0775L) * 1000, 16, 1, "77,5"},
         {Ext(0.6L), 16, 0, "1"},
         {Ext(9.96L), 16, 1, "10,0"},
         {Ext(99.5L), 2, 0, "1E+02"},                       // the carry makes a third integer digit
@@ -76,6 +79,7 @@ TEST_F(FixedTextTest, MoreIntegerDigitsThanThePrecisionGiveTheExponentForm) {
         {Ext(9999.7L), 4, 0, "1E+04"},                     // 5 digits once rounded to 4
         {Ext(9999.4L), 4, 0, "9999"},
         {Ext(1234.0L), 4, 2, "1234,00"},
+        {Ext(123456.0L), 5, 0, "1,2346E+05"},
         {Ext(1e100L), 5, 1, "1E+100"},
     };
     Check(std::begin(cases), std::end(cases));

@@ -18,6 +18,7 @@ TEST(Real48, StoresRoundTo40BitsWithHalvesAwayFromZero) {
     const Case cases[] = {
         {0.0775L, 0.0774999999999863575794734060764312744140625L},
         {0.1L, 0.1000000000000227373675443232059478759765625L},
+        {0.0665L, 0.0665000000000190993887372314929962158203125L},
         {1.0L + 0x1p-40L, 1.0L + 0x1p-39L},                    // a half goes up in magnitude
         {-(1.0L + 0x1p-40L), -(1.0L + 0x1p-39L)},
         {1.0L + 0x1p-40L - 0x1p-63L, 1.0L},                     // just below a half goes down
