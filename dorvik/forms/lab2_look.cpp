@@ -1,5 +1,6 @@
 #include "forms/lab2_look.h"
 
+#include "platform/checked_edit.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/gradient.h"
@@ -19,10 +20,13 @@ const QColor kBlue(0, 153, 204);
 constexpr int kValueRoom = 16;  // frame and air around a value's digits
 } // namespace
 
-platform::GradientBackground* Background(QWidget* window) {
+platform::GradientBackground* Background(QWidget* window, QBoxLayout*& layout) {
     window->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9));
     auto* image = new platform::GradientBackground(kBlue, Qt::white, window);
     image->lower();
+    layout = new QVBoxLayout(window);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
     return image;
 }
 
@@ -50,6 +54,14 @@ QLabel* Heading(QWidget* parent, const QString& text) {
     label->setFont(bold);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+platform::CheckedEdit* Field(QWidget* parent, int maxLength, const QString& text) {
+    constexpr int kFieldWidth = 90;
+    auto* field = new platform::CheckedEdit(maxLength, parent);
+    field->setText(text);
+    field->setFixedWidth(kFieldWidth);
+    return field;
 }
 
 QLabel* ValueLabel(QWidget* parent, const QString& widest) {

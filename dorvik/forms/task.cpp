@@ -20,15 +20,12 @@ TForm14* Form14 = nullptr;
 
 namespace {
 constexpr int kTextWidth = 440;   // the wrapped captions
-constexpr int kFieldWidth = 90;
 } // namespace
 
 TForm14::TForm14()
-    : platform::Form(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
-    Image1 = lab2::Background(this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 10, 10, 10);
+    : platform::Form(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ"), lab2::kDialogStyles) {
+    QBoxLayout* outer = nullptr;
+    Image1 = lab2::Background(this, outer);
     QBoxLayout* all = nullptr;
     Bevel6 = lab2::Bevel(this, all);
     outer->addWidget(Bevel6);
@@ -41,9 +38,7 @@ TForm14::TForm14()
         auto* row = new QHBoxLayout();
         label = lab2::Caption(bevel, caption, true);
         label->setFixedWidth(kTextWidth);
-        edit = new platform::CheckedEdit(maxLength, bevel);
-        edit->setText(text);
-        edit->setFixedWidth(kFieldWidth);
+        edit = lab2::Field(bevel, maxLength, text);
         row->addWidget(label);
         row->addStretch();
         row->addWidget(edit, 0, Qt::AlignVCenter);
@@ -118,6 +113,8 @@ bool TForm14::Edit2Exit() {
 }
 
 void TForm14::Button1Click() {
+    // The step counts as done once a calculation is asked for, whatever follows.
+    if (Form07) Form07->TaskDone = 1;
     // The N of this window, not the one another window's field left behind.
     Unit14.InputCount = platform::StrToInt(Edit1->text());
     if (!Edit2Exit()) return;

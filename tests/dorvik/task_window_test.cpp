@@ -1,43 +1,15 @@
-#include "app_fixture.h"
-
-#include "forms/lab2_menu.h"
-#include "forms/task.h"
+#include "lab2_fixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
 using namespace dorvik;
 using platform::Real48;
 
-namespace {
-
-const QString kRefusal = QStringLiteral("Неверное значение!!!");
-
-// A task window of a visit to the step menu, under the comma locale, with the
-// parser's shared state as at program start.
-class TaskWindowTest : public DorvikAppTest {
-protected:
-    void SetUp() override {
-        DorvikAppTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        Unit14 = TaskParserState();
-        OpenNew(Form07);
-    }
-    void TearDown() override {
-        QLocale::setDefault(QLocale::c());
-        DorvikAppTest::TearDown();
-    }
-    static TForm14* Task() {
-        OpenNew(Form14);
-        return Form14;
-    }
-};
-
-} // namespace
+using TaskWindowTest = Lab2Test;
 
 TEST_F(TaskWindowTest, TaskDefaultsAndTheThreeCoefficients) {
     struct Case {
@@ -59,6 +31,7 @@ TEST_F(TaskWindowTest, TaskDefaultsAndTheThreeCoefficients) {
         EXPECT_EQ(task->TaskCycles, Real48(78020));
         EXPECT_NEAR(task->DataCoef.value().value(), c.coef, 1e-12L);
         EXPECT_EQ(Unit14.ComplexityValue, 400);
+        EXPECT_EQ(Form07->TaskDone, 1);
         EXPECT_EQ(task->focusWidget(), task->Edit1);
     }
     EXPECT_TRUE(dialogs.shown.empty());
@@ -94,6 +67,7 @@ TEST_F(TaskWindowTest, ARefusedFormulaEndsTheCalculationWithTheNewNKept) {
         EXPECT_EQ(task->DataCoef, DataCoefOf(0));
         EXPECT_EQ(Unit14.ComplexityValue, 400);
         EXPECT_EQ(Unit14.InputCount, QString(c.n).toInt());
+        EXPECT_EQ(Form07->TaskDone, 1);
     }
 }
 
