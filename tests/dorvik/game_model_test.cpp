@@ -571,6 +571,8 @@ TEST_F(GameModelTest, YieldLimitsAndTheSizeRange) {
     }
     // The largest size: 12 chips a processor.
     EXPECT_EQ(dialogs.Messages()[1], DesignQuestion("19,96", "88,4"));
+    EXPECT_EQ(Two(Real48(Current().Cost2 * 1000)), "88,39");
+    EXPECT_EQ(Two(Current().Mips2), "19,96");
 }
 
 TEST_F(GameModelTest, NoSizeTypedOrAWrongOneAsksAgainWithoutAnErrorBox) {
