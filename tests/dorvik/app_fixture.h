@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -30,4 +31,17 @@ protected:
     std::vector<int> waits;
     testing_support::ScriptedDialogs dialogs;
     testing_support::ModalScript modal;
+};
+
+// The same under the comma locale, as the windows' numbers are tested.
+class DorvikCommaAppTest : public DorvikAppTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        DorvikAppTest::SetUp();
+    }
+    void TearDown() override {
+        DorvikAppTest::TearDown();
+        QLocale::setDefault(QLocale::c());
+    }
 };

@@ -1,0 +1,51 @@
+#include "forms/processor_look.h"
+
+#include "forms/lab2_look.h"
+#include "platform/fixed_text.h"
+
+#include "platform/form.h"
+#include "platform/gradient.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+
+namespace dorvik {
+
+QVBoxLayout* StartWindow(platform::Form* window, platform::GradientBackground*& background) {
+    background = lab2::Background(window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(8);
+    return layout;
+}
+
+void FinishWindow(platform::Form* window, QVBoxLayout* layout, QWidget* background, QPushButton* left,
+                  std::function<void()> leftClick, QPushButton* right, std::function<void()> rightClick) {
+    QBoxLayout* buttons = nullptr;
+    layout->addWidget(lab2::Bevel(window, buttons));
+    lab2::ButtonRow(buttons, left, right);
+    platform::OnClick(left, std::move(leftClick));
+    platform::OnClick(right, std::move(rightClick));
+    lab2::Fit(window, layout, background);
+}
+
+QString ResultText(platform::Ext value, int decimals) { return platform::FixedText(value, kResultPrecision, decimals); }
+
+QString WidestResult(int decimals, const QFontMetrics& metrics) {
+    const QString fixed = QStringLiteral("-") + QString(kResultPrecision, u'8') +
+                          (decimals > 0 ? QLocale().decimalPoint() + QString(decimals, u'8') : QString());
+    const QString exponent = QStringLiteral("-") + lab2::WidestValue(kResultPrecision);
+    return metrics.horizontalAdvance(fixed) >= metrics.horizontalAdvance(exponent) ? fixed : exponent;
+}
+
+QLabel* ResultRow(QBoxLayout* layout, QWidget* parent, const QString& text, int mostDecimals, QLabel*& caption) {
+    caption = lab2::Caption(parent, text);
+    QLabel* value = lab2::ValueLabel(parent, WidestResult(mostDecimals, caption->fontMetrics()));
+    lab2::Row(layout, caption, value);
+    return value;
+}
+
+} // namespace dorvik
