@@ -94,9 +94,11 @@ std::array<int, 8> TFormGR::PointCounts() const {
     return counts;
 }
 
-void TFormGR::TruncateTo(const std::array<int, 8>& counts) {
+void TFormGR::MarkCounts() { mark_ = PointCounts(); }
+
+void TFormGR::PutBackToMark() {
     const auto series = AllSeries();
-    for (size_t i = 0; i < series.size(); ++i) series[i]->Truncate(counts[i]);
+    for (size_t i = 0; i < series.size(); ++i) series[i]->Truncate(mark_[i]);
 }
 
 void TFormGR::ShowOnlyFirm(int currentFirm) {

@@ -40,9 +40,11 @@ public:
     void AddQuarter(const std::array<double, 8>& values, int32_t label);
     // Empties the eight series: firm 1's four, then firm 2's.
     void ClearSeries();
-    // The point counts of Series1 to Series8, and the put-back to them.
+    // The point counts of Series1 to Series8.
     std::array<int, 8> PointCounts() const;
-    void TruncateTo(const std::array<int, 8>& counts);
+    // Marks the point counts, and drops every point added since the mark.
+    void MarkCounts();
+    void PutBackToMark();
 
     // Leaves only the series of the player whose turn it is active.
     void ShowOnlyFirm(int currentFirm);
@@ -50,6 +52,9 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+
+private:
+    std::array<int, 8> mark_{};
 };
 
 extern TFormGR* FormGR;

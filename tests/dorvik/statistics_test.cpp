@@ -103,7 +103,7 @@ TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyL
     const std::array<double, 8> q1 = {48, 50, 66, 165, 48, 52, 6565.91, 6665};
     const std::array<double, 8> q2 = {50, 50, -1108, -442, 50, 50, 5458.35, 6222.54};
     FormGR->AddQuarter(q1, 1);
-    const std::array<int, 8> mark = FormGR->PointCounts();
+    FormGR->MarkCounts();
     FormGR->AddQuarter(q2, 2);
     const auto all = FormGR->AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -116,7 +116,7 @@ TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyL
         EXPECT_EQ(all[i]->Point(1).value, q2[i]);
         EXPECT_EQ(all[i]->Point(1).color, all[i]->Color());
     }
-    FormGR->TruncateTo(mark);
+    FormGR->PutBackToMark();
     EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(FormGR->Series8->Point(0).value, 6665);
     FormGR->ClearSeries();
