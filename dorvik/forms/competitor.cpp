@@ -1,5 +1,6 @@
 #include "forms/competitor.h"
 
+#include "forms/quarterly_report.h"
 #include "platform/clock.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
@@ -53,7 +54,7 @@ void TFormInf::ShowCompetitorOf(const GameState& state) {
 }
 
 void TFormInf::FormShow() {
-    // Wired to the game by the report window.
+    if (Form21) ShowCompetitorOf(*Form21);
 }
 
 } // namespace dorvik

@@ -4,6 +4,7 @@
 #include "forms/game_environment.h"
 #include "forms/game_look.h"
 #include "forms/quarterly_report.h"
+#include "forms/statistics.h"
 #include "model/game_model.h"
 #include "platform/checked_edit.h"
 #include "platform/dialogs.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <vector>
 
 namespace dorvik {
@@ -359,10 +361,16 @@ void TForm211::Sale() {
     dorvik::Sale(*Form21, *Form20, StatisticsStep ? StatisticsStep : std::function<void()>([this] { GR(); }));
 }
 
-// The statistics window's series: nothing is drawn yet.
-void TForm211::GR() {}
-void TForm211::ClearSeries() {}
-void TForm211::MarkSeries() {}
-void TForm211::PutBackSeries() {}
+// The statistics window's series.
+void TForm211::GR() {
+    // Every value first, so one that does not fit adds no point and leaves ChartPoint.
+    const std::array<double, 8> points = QuarterPoints(*Form21);
+    const int32_t next = platform::CheckedAdd32(ChartPoint, 1);
+    FormGR->AddQuarter(points, ChartPoint);
+    ChartPoint = next;
+}
+void TForm211::ClearSeries() { FormGR->ClearSeries(); }
+void TForm211::MarkSeries() { FormGR->MarkCounts(); }
+void TForm211::PutBackSeries() { FormGR->PutBackToMark(); }
 
 } // namespace dorvik

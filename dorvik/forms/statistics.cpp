@@ -1,5 +1,6 @@
 #include "forms/statistics.h"
 
+#include "forms/quarterly_report.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
 
@@ -107,10 +108,7 @@ void TFormGR::ShowOnlyFirm(int currentFirm) {
     for (platform::ChartSeries* s : {Series2, Series4, Series6, Series8}) s->SetActive(!firm1);
 }
 
-void TFormGR::FormShow() {
-    // Wired to the game's current firm by the report window.
-    ShowOnlyFirm(1);
-}
+void TFormGR::FormShow() { ShowOnlyFirm(Form21 ? Form21->CurrentFirm : 1); }
 
 void TFormGR::FormClose() {
     for (platform::ChartSeries* s : AllSeries()) s->SetActive(true);

@@ -2,6 +2,10 @@
 // answered Yes.
 #include "game_fixture.h"
 
+#include "forms/statistics.h"
+
+#include <array>
+
 using namespace dorvik;
 
 namespace {
@@ -31,6 +35,20 @@ protected:
             EXPECT_TRUE(blank->ModalRunEnding()) << "the blank stayed open";
         });
     }
+    // After the n-th computed quarter each statistics series holds n points, the
+    // last labelled n; the cash keeps its fractions.
+    static void ExpectStatistics(int n, const std::array<double, 8>& values) {
+        SCOPED_TRACE(n);
+        const auto series = FormGR->AllSeries();
+        for (size_t i = 0; i < series.size(); ++i) {
+            ASSERT_EQ(series[i]->Count(), n) << "Series" << i + 1;
+            const platform::SeriesPoint& p = series[i]->Point(n - 1);
+            EXPECT_EQ(p.label, QString::number(n));
+            EXPECT_EQ(p.x, n - 1);
+            if (i < 6) EXPECT_EQ(p.value, values[i]) << "Series" << i + 1;
+            else EXPECT_NEAR(p.value, values[i], 0.005) << "Series" << i + 1;
+        }
+    }
     bool Asked(const QString& part) const {
         for (const QString& text : dialogs.Messages())
             if (text.contains(part)) return true;
@@ -45,6 +63,7 @@ TEST_F(BusinessGameTest, SixQuartersThroughTheWindows) {
         // Quarter 1: both firms keep the defaults.
         Confirm();
         Confirm();
+        ExpectStatistics(1, {48, 50, 66, 165, 48, 52, 6565.91, 6665.00});
         EXPECT_EQ(report->windowTitle(), "Отчет фирмы INTEL за 2 квартал");
         EXPECT_EQ(Right(report), QStringList({"58,0", "77,5", "116,3", "48,0", "48,0", "2,0", "60,0"}));
         EXPECT_EQ(Finance(report),
@@ -60,6 +79,7 @@ TEST_F(BusinessGameTest, SixQuartersThroughTheWindows) {
                   QStringList({"4988", "3924", "1064", "100", "499", "200", "100", "165", "6665", "20000"}));
         EXPECT_FALSE(report->Button3->isEnabled());
         Decide(kOneProcessor, {"50", "50", "100", "100", "800"});
+        ExpectStatistics(2, {50, 50, -1108, -442, 50, 50, 5458.35, 6222.54});
         EXPECT_EQ(report->windowTitle(), "Отчет фирмы INTEL за 3 квартал");
         EXPECT_EQ(report->CurrentFirm, 1);
         EXPECT_EQ(report->Label22->text(), "300");
@@ -76,6 +96,7 @@ TEST_F(BusinessGameTest, SixQuartersThroughTheWindows) {
         Decide(kDesigned, {"50", "50", "100", "100", "2500", "200"});
         EXPECT_TRUE(Asked("601,2$"));
         EXPECT_TRUE(dialogs.inputAnswers.empty());
+        ExpectStatistics(3, {50, 50, -5026, -3004, 50, 50, 2721.87, 3819.97});
         EXPECT_EQ(report->windowTitle(), "Отчет фирмы INTEL за 4 квартал");
 
         dialogs.AnswerMessages({MsgResult::Yes});
@@ -102,6 +123,7 @@ TEST_F(BusinessGameTest, SixQuartersThroughTheWindows) {
             blank->Button1->click();
         });
         EXPECT_TRUE(Asked("4503,8$"));
+        ExpectStatistics(4, {49, 50, -4629, -8774, 49, 51, 1418.41, -450.50});
         EXPECT_EQ(report->Account(2).Invest2, platform::Ext(4000));
         EXPECT_EQ(report->windowTitle(), "Отчет фирмы INTEL за 5 квартал");
         EXPECT_EQ(report->Account(2).Mp2State, platform::Ext(1));
@@ -114,6 +136,7 @@ TEST_F(BusinessGameTest, SixQuartersThroughTheWindows) {
         dialogs.AnswerMessages({MsgResult::Yes});
         Decide(kTwoProcessors, {"50", "20", "100", "0", "40", "20", "100", "100", "100"});
         EXPECT_TRUE(Asked("5124,0$"));
+        ExpectStatistics(5, {31, 40, -7689, -5618, 31, 69, -1741.47, -943.99});
         EXPECT_EQ(report->windowTitle(), "Отчет фирмы INTEL за 6 квартал");
 
         // Quarter 6: firm 1 spends only what a credit covers, to show firm 2's report.

@@ -1,4 +1,4 @@
-#include "app_fixture.h"
+#include "game_fixture.h"
 
 #include "forms/competitor.h"
 
@@ -70,4 +70,35 @@ TEST_F(CompetitorWindowTest, ShowsTheOtherFirmsProcessors) {
         FormInf->ShowCompetitorOf(state);
         EXPECT_EQ(Shown(), c.shown);
     }
+}
+
+namespace {
+
+class CompetitorGameTest : public GameTest {
+protected:
+    // What the competitor window shows when the player opens it from the report.
+    QStringList Opened(TForm21* report) {
+        QStringList shown;
+        modal.Then([&](platform::Form* window) {
+            EXPECT_EQ(window, FormInf);
+            shown = {FormInf->Label3->text(), FormInf->Label4->text(), FormInf->Label7->text(), FormInf->Label8->text()};
+            window->Close();
+        });
+        report->RxGIFAnimator1Click();
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(CompetitorGameTest, ShowsTheOtherFirmAsTheTurnsLeaveIt) {
+    Play([this](TForm21* report) {
+        EXPECT_EQ(Opened(report), QStringList({"54,0", "100,0", "0,0", "0,0"}));
+        // Firm 2's turn: firm 1's price from the margin it has just decided.
+        Confirm();
+        EXPECT_EQ(Opened(report), QStringList({"58,0", "116,3", "0,0", "0,0"}));
+        // Firm 1's turn: firm 2's values of the quarter just computed.
+        Confirm();
+        EXPECT_EQ(Opened(report), QStringList({"54,0", "99,8", "0,0", "0,0"}));
+    });
 }

@@ -1,9 +1,13 @@
-#include "app_fixture.h"
+#include "game_fixture.h"
 
 #include "forms/statistics.h"
 #include "platform/errors.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+
 #include <array>
+#include <vector>
 
 using namespace dorvik;
 using platform::ChartSeries;
@@ -121,4 +125,135 @@ TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyL
     EXPECT_EQ(FormGR->Series8->Point(0).value, 6665);
     FormGR->ClearSeries();
     EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{}));
+}
+
+namespace {
+
+class StatisticsGameTest : public GameTest {
+protected:
+    // Every value of an account, to compare one with another.
+    static std::vector<long double> Values(const FirmAccount& a) {
+        std::vector<long double> values;
+        for (int j = 1; j <= kAccountValueCount; ++j) values.push_back(a.Value(j).value().value());
+        return values;
+    }
+};
+
+struct Shown {
+    std::array<bool, 8> active{};
+    QStringList legends;
+};
+
+Shown WhatTheWindowShows() {
+    Shown shown;
+    const auto all = FormGR->AllSeries();
+    for (size_t i = 0; i < all.size(); ++i) shown.active[i] = all[i]->Active();
+    for (platform::Chart* chart : {FormGR->Chart1, FormGR->Chart2, FormGR->Chart3, FormGR->Chart4})
+        shown.legends << chart->LegendTitles().join('+');
+    return shown;
+}
+
+} // namespace
+
+TEST_F(StatisticsGameTest, WhileOpenEachChartShowsOnlyThePlayersOwnSeries) {
+    Play([this](TForm21* report) {
+        Confirm();
+        Confirm();
+        struct Case {
+            int firm;
+            std::array<bool, 8> active;
+            QString legend;
+            bool byCloseBox;
+        };
+        const Case cases[] = {
+            {1, {true, false, true, false, true, false, true, false}, "INTEL", false},
+            {2, {false, true, false, true, false, true, false, true}, "AMD", true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.firm);
+            if (report->CurrentFirm != c.firm) Confirm();
+            ASSERT_EQ(report->CurrentFirm, c.firm);
+            Shown during;
+            modal.Then([&](platform::Form* window) {
+                EXPECT_EQ(window, FormGR);
+                during = WhatTheWindowShows();
+                if (c.byCloseBox) {
+                    QCloseEvent close;
+                    QApplication::sendEvent(window, &close);
+                } else {
+                    window->Close();
+                }
+            });
+            report->Button3Click();
+            EXPECT_EQ(during.active, c.active);
+            EXPECT_EQ(during.legends, QStringList(4, c.legend));
+            const Shown after = WhatTheWindowShows();
+            EXPECT_EQ(after.active, (std::array<bool, 8>{true, true, true, true, true, true, true, true}));
+            EXPECT_EQ(after.legends, QStringList(4, "INTEL+AMD"));
+        }
+    });
+}
+
+TEST_F(StatisticsGameTest, LeavingTheGameEmptiesTheSeriesAndTheNextGameStartsAtOne) {
+    Play([this](TForm21* report) {
+        for (int turn = 0; turn < 4; ++turn) Confirm();
+        EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{2, 2, 2, 2, 2, 2, 2, 2}));
+        dialogs.AnswerMessages({platform::MsgResult::Cancel});
+        modal.Then([this](platform::Form* again) {
+            EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{2, 2, 2, 2, 2, 2, 2, 2}));
+            EXPECT_EQ(Form211->ChartPoint, 3);
+            dialogs.AnswerMessages({platform::MsgResult::Ok});
+            static_cast<TForm21*>(again)->Button2->click();
+        });
+        report->Button2->click();
+    });
+    EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{}));
+    EXPECT_EQ(Form211->ChartPoint, 1);
+    Play([this](TForm21*) {
+        Confirm();
+        Confirm();
+        for (ChartSeries* s : FormGR->AllSeries()) {
+            ASSERT_EQ(s->Count(), 1);
+            EXPECT_EQ(s->Point(0).label, "1");
+            EXPECT_EQ(s->Point(0).x, 0);
+        }
+    });
+}
+
+TEST_F(StatisticsGameTest, AQuarterWithAValueBeyondThirtyTwoBitsAddsNoPoint) {
+    Play([this](TForm21* report) {
+        Confirm();
+        Confirm();
+        // Firm 1's research makes its net profit about -3e9.
+        report->Account(1).Cash = 1e10;
+        Blank([](TForm211* blank) {
+            Type(blank->Edit10, "3000000000");
+            blank->Button1->click();
+        });
+        ASSERT_EQ(report->CurrentFirm, 2);
+        const std::vector<long double> first = Values(report->Account(1));
+        const std::vector<long double> second = Values(report->Account(2));
+        const std::array<int, 8> counts = FormGR->PointCounts();
+        Blank([&](TForm211* blank) {
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                SCOPED_TRACE(attempt);
+                blank->Button1->click();
+                EXPECT_TRUE(blank->isVisible());
+                EXPECT_FALSE(blank->ModalRunEnding());
+                ASSERT_EQ(dialogs.Errors().size(), size_t(attempt));
+                EXPECT_EQ(dialogs.Errors().back(), platform::MathError(platform::MathError::Kind::Invalid).Message());
+                EXPECT_EQ(FormGR->PointCounts(), counts);
+                EXPECT_EQ(Form211->ChartPoint, 2);
+                EXPECT_EQ(Values(report->Account(1)), first);
+                EXPECT_EQ(Values(report->Account(2)), second);
+                EXPECT_EQ(report->CurrentFirm, 2);
+            }
+            blank->Button2->click();
+        });
+        // The step itself appends nothing before every value is known, put-back or not.
+        report->Account(2).NetProfit = 3e9;
+        EXPECT_THROW(Form211->GR(), platform::MathError);
+        EXPECT_EQ(FormGR->PointCounts(), counts);
+        EXPECT_EQ(Form211->ChartPoint, 2);
+    });
 }
