@@ -34,7 +34,8 @@ constexpr int kFieldRoom = 16;  // frame and air around the field's text
 TForm04::TForm04()
     : platform::Form(QStringLiteral("ТЕХНОЛОГИЧЕСКИЕ  ХАРАКТЕРИСТИКИ  БИС"),
                      platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
-    QVBoxLayout* outer = StartWindow(this, Image1);
+    QBoxLayout* outer = nullptr;
+    Image1 = lab2::Background(this, outer);
     QBoxLayout* rows = nullptr;
     QFrame* inputs = lab2::Bevel(this, rows);
     outer->addWidget(inputs);

@@ -23,7 +23,8 @@ constexpr int kMostDecimals = 8;  // the yield and the failure rate
 TForm05::TForm05()
     : platform::Form(QStringLiteral("РАСЧЕТНЫЕ  ХАРАКТЕРИСТИКИ  БИС"),
                      platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
-    QVBoxLayout* outer = StartWindow(this, Image1);
+    QBoxLayout* outer = nullptr;
+    Image1 = lab2::Background(this, outer);
     QBoxLayout* rows = nullptr;
     QFrame* values = lab2::Bevel(this, rows);
     outer->addWidget(values);

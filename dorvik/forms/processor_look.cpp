@@ -14,15 +14,7 @@
 
 namespace dorvik {
 
-QVBoxLayout* StartWindow(platform::Form* window, platform::GradientBackground*& background) {
-    background = lab2::Background(window);
-    auto* layout = new QVBoxLayout(window);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(8);
-    return layout;
-}
-
-void FinishWindow(platform::Form* window, QVBoxLayout* layout, QWidget* background, QPushButton* left,
+void FinishWindow(platform::Form* window, QBoxLayout* layout, QWidget* background, QPushButton* left,
                   std::function<void()> leftClick, QPushButton* right, std::function<void()> rightClick) {
     QBoxLayout* buttons = nullptr;
     layout->addWidget(lab2::Bevel(window, buttons));

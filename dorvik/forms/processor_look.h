@@ -12,7 +12,6 @@ class QBoxLayout;
 class QFontMetrics;
 class QLabel;
 class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace platform {
@@ -22,11 +21,9 @@ class GradientBackground;
 
 namespace dorvik {
 
-// The picture under the window and the layout its groups go into.
-QVBoxLayout* StartWindow(platform::Form* window, platform::GradientBackground*& background);
 // The window's two buttons in a group of their own under the others, each
 // with its handler; then the window takes the size of its layout.
-void FinishWindow(platform::Form* window, QVBoxLayout* layout, QWidget* background, QPushButton* left,
+void FinishWindow(platform::Form* window, QBoxLayout* layout, QWidget* background, QPushButton* left,
                   std::function<void()> leftClick, QPushButton* right, std::function<void()> rightClick);
 
 // The results are shown to ten significant digits.

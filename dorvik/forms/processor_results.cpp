@@ -27,7 +27,8 @@ bool FromLab2() { return Form01 && Form01->FromMainMenu == 0; }
 TForm06::TForm06()
     : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ПРОЦЕССОРА"),
                      platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
-    QVBoxLayout* outer = StartWindow(this, Image1);
+    QBoxLayout* outer = nullptr;
+    Image1 = lab2::Background(this, outer);
     const auto group = [&](const QString& title, QBoxLayout*& rows) {
         auto* box = new QGroupBox(title, this);
         rows = new QVBoxLayout(box);
