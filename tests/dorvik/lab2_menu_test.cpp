@@ -7,6 +7,7 @@
 #include "forms/task.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 
@@ -84,7 +85,8 @@ TEST_F(Lab2MenuTest, HelpOpensContext11) {
 // One step of a visit to the menu: which button, and what happens in the
 // windows it opens.
 enum class Step {
-    Task,              // the task window, its calculation started
+    Task,              // the task window, a calculation
+    TaskRefused,       // the task window, a calculation whose formula is refused
     TaskNoCalc,        // the task window left without a calculation
     CpuReturn,         // the processor window left by its button, without results
     CpuCloseBox,       // ... by its close box
@@ -94,7 +96,8 @@ enum class Step {
     CpuResultsClosed,  // results left by their close box, then the return button
     CpuNewThenClosed,  // "Новый расчет", a second calculation whose results are closed by the box
     Memory,            // the memory window, a calculation completed
-    MemoryNoCalc,      // the memory window left without a completed calculation
+    MemoryStopped,     // the memory window, a calculation stopped by a chip not in the list
+    MemoryNoCalc,      // the memory window left without a calculation
     Computer,
     NewMenu,           // back to the main menu and into a new step menu
 };
@@ -105,11 +108,14 @@ struct Sequence {
     QString opened;  // per step: 'o' its window opened, 'r' refused
 };
 
-// Leaves a lab-2 window other than the processor's; a completed calculation
-// there marks its step as that window does.
-void LeaveStep(platform::Form* window, uint8_t TForm07::*flag) {
-    if (flag) Form07->*flag = 1;
-    window->Close();
+// Acts in the task or memory window, then leaves it.
+template <class F>
+testing_support::ModalScript::Step InStep(std::function<void(F*)> act) {
+    return [act](platform::Form* window) {
+        if (auto* form = qobject_cast<F*>(window)) act(form);
+        else ADD_FAILURE() << "not the expected window: " << window->windowTitle().toStdString();
+        window->Close();
+    };
 }
 
 // Clicks the step's button; the windows it opens get their steps only where
@@ -133,9 +139,14 @@ void RunStep(testing_support::ModalScript& modal, TForm07* menu, Step step, bool
     };
     switch (step) {
     case Step::Task:
+    case Step::TaskRefused:
     case Step::TaskNoCalc: {
-        uint8_t TForm07::*flag = step == Step::Task ? &TForm07::TaskDone : nullptr;
-        then([flag](platform::Form* w) { LeaveStep(w, flag); });
+        const QString formula = step == Step::TaskRefused ? "n*" : "";
+        then(InStep<TForm14>([step, formula](TForm14* task) {
+            if (step == Step::TaskNoCalc) return;
+            if (!formula.isEmpty()) task->Edit2->setText(formula);
+            task->Button1->click();
+        }));
         menu->Button1->click();
         return;
     }
@@ -157,12 +168,15 @@ void RunStep(testing_support::ModalScript& modal, TForm07* menu, Step step, bool
         });
         break;
     case Step::Memory:
-    case Step::MemoryNoCalc: {
-        uint8_t TForm07::*flag = step == Step::Memory ? &TForm07::MemoryDone : nullptr;
-        then([flag](platform::Form* w) { LeaveStep(w, flag); });
+    case Step::MemoryStopped:
+    case Step::MemoryNoCalc:
+        then(InStep<TForm08>([step](TForm08* memory) {
+            if (step == Step::MemoryNoCalc) return;
+            if (step == Step::MemoryStopped) memory->ComboBox1->setEditText("2 Мбит");
+            memory->Button1->click();
+        }));
         menu->Button3->click();
         return;
-    }
     case Step::Computer:
         then([](platform::Form* w) { w->Close(); });
         menu->Button4->click();
@@ -176,7 +190,9 @@ TEST_F(Lab2MenuTest, EachStepOpensOnlyOnceTheStepsItNeedsAreDone) {
     using S = Step;
     const std::vector<Sequence> sequences = {
         {"a fresh menu", {S::CpuReturn, S::Memory, S::Computer, S::Task}, "rrro"},
-        {"the task started unlocks the processor", {S::Task, S::CpuReturn, S::TaskNoCalc, S::CpuReturn}, "oooo"},
+        {"a task calculation unlocks the processor whatever it then does",
+         {S::TaskRefused, S::CpuReturn, S::TaskNoCalc, S::CpuReturn}, "oooo"},
+        {"a task window left without a calculation", {S::TaskNoCalc, S::CpuReturn}, "or"},
         {"a processor window left without results", {S::Task, S::CpuReturn, S::Memory, S::Computer}, "oorr"},
         {"... by its close box", {S::Task, S::CpuCloseBox, S::Memory, S::Computer}, "oorr"},
         {"... after a stop at the crystal test", {S::Task, S::CpuStop, S::Memory, S::Computer}, "oorr"},
@@ -190,6 +206,7 @@ TEST_F(Lab2MenuTest, EachStepOpensOnlyOnceTheStepsItNeedsAreDone) {
         {"the computer opens with both", {S::Task, S::CpuMenu, S::Memory, S::Computer, S::Computer}, "ooooo"},
         {"the memory reopened without a calculation", {S::Task, S::CpuNew, S::Memory, S::MemoryNoCalc, S::Computer},
          "oooor"},
+        {"a stopped memory calculation", {S::Task, S::CpuNew, S::MemoryStopped, S::Computer}, "ooor"},
         {"an earlier memory result counts again after a new processor calculation",
          {S::Task, S::CpuNew, S::Memory, S::CpuReturn, S::Computer, S::CpuNew, S::Computer}, "ooooroo"},
         {"a new menu starts locked", {S::Task, S::CpuNew, S::Memory, S::NewMenu, S::CpuNew, S::Memory, S::Computer},
