@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -58,7 +59,7 @@ TForm211::TForm211()
     };
     const auto value = [&](QWidget* parent) {
         QLabel* label = GameLabel(QString(), parent, true);
-        label->setMinimumWidth(fieldWidth);
+        label->setMinimumWidth(std::max(fieldWidth, label->fontMetrics().horizontalAdvance(kWidestValue) + 8));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };

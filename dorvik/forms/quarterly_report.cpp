@@ -42,7 +42,7 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
 
     QFont valueFont = font();
     valueFont.setBold(true);
-    const int cellWidth = QFontMetrics(valueFont).horizontalAdvance(kWidestValue) + 16;
+    const int valueWidth = QFontMetrics(valueFont).horizontalAdvance(kWidestValue) + 4;
     QList<QFrame*> leftFrames;
     const auto cell = [&](QWidget* parent, QFrame** frameOut = nullptr) {
         QFrame* frame = GameFrame(parent);
@@ -50,8 +50,8 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
         layout->setContentsMargins(6, 3, 6, 3);
         QLabel* value = GameLabel(QString(), frame, true);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(valueWidth);
         layout->addWidget(value);
-        frame->setMinimumWidth(cellWidth);
         if (frameOut) *frameOut = frame;
         return value;
     };
@@ -112,8 +112,8 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     // Lower frame: the financial report in two blocks of five rows.
     auto* lower = GameFrame(this);
     auto* lowerGrid = new QGridLayout(lower);
-    lowerGrid->setContentsMargins(14, 10, 14, 12);
-    lowerGrid->setHorizontalSpacing(10);
+    lowerGrid->setContentsMargins(12, 10, 12, 12);
+    lowerGrid->setHorizontalSpacing(8);
     lowerGrid->setVerticalSpacing(6);
     Label43 = GameLabel(QStringLiteral("ФИНАНСОВЫЙ  ОТЧЕТ"), lower, true);
     Label43->setAlignment(Qt::AlignCenter);
@@ -144,7 +144,7 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
         lowerGrid->addWidget(*money[i].captionLabel, row, block * 3);
         lowerGrid->addWidget(frame, row, block * 3 + 1);
     }
-    lowerGrid->setColumnMinimumWidth(2, 24);
+    lowerGrid->setColumnMinimumWidth(2, 12);
     lowerGrid->setColumnStretch(0, 1);
     lowerGrid->setColumnStretch(3, 1);
 
