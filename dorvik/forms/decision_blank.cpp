@@ -176,9 +176,20 @@ TForm211::TForm211()
     setTabOrder(Button1, Button2);
 
     FormCreate();
+    // Until a first opening lays it out (a bankrupt firm's does not), the
+    // blank has one processor's layout.
+    LayOut(0);
     layout->activate();
     SetClientSize(std::max(kWidth, layout->minimumSize().width()), layout->minimumSize().height());
     CenterOnScreen();
+}
+
+void TForm211::LayOut(int state) {
+    const bool two = state != 0;
+    SetShown({Label14, Label16, Label17, Label18, Label44, Edit1, Edit2, Edit3, Edit4}, two);
+    Label15->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
+    Label45->setText(Label15->text());
+    SetShown({Edit6, Edit7, Edit9}, state != 2);
 }
 
 void TForm211::FormCreate() {
@@ -241,26 +252,9 @@ void TForm211::FormActivate() {
         return;
     }
     CreateCPU();
-    const QString one = QStringLiteral("МП 1");
-    const QString two = QStringLiteral("МП 2");
-    if (a.Mp2State == 0) {
-        SetShown({Label14, Label16, Label17, Label18, Label44, Edit1, Edit2, Edit3, Edit4}, false);
-        Label15->setText(one);
-        Label45->setText(one);
-        SetShown({Edit6, Edit7, Edit9}, true);
-    }
-    if (a.Mp2State == 1) {
-        SetShown({Label14, Label16, Label17, Label18, Label44, Edit1, Edit2, Edit3, Edit4}, true);
-        Label15->setText(two);
-        Label45->setText(two);
-        SetShown({Edit6, Edit7, Edit9}, true);
-    }
-    if (a.Mp2State == 2) {
-        SetShown({Label14, Label16, Label17, Label18, Label44, Edit1, Edit2, Edit3, Edit4}, true);
-        Label15->setText(two);
-        Label45->setText(two);
-        SetShown({Edit6, Edit7, Edit9}, false);
-    }
+    if (a.Mp2State == 0) LayOut(0);
+    if (a.Mp2State == 1) LayOut(1);
+    if (a.Mp2State == 2) LayOut(2);
     FillBlank();
 }
 

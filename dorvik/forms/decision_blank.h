@@ -63,6 +63,8 @@ protected:
 private:
     void FormCreate();
     void FillBlank();
+    // The columns for the second processor's state 0, 1 or 2.
+    void LayOut(int state);
     // Stores the typed decisions and runs the firm's part of the turn; false
     // when the credit check refused it.
     bool TakeTurn(int firm);

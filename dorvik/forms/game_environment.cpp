@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 namespace dorvik {
@@ -95,6 +97,9 @@ void TForm20::Button1Click() {
     // Hidden, it stays the window the main menu's modal run waits for.
     hide();
     OpenNew(Form21);
+    // A window manager may refuse to maximise a window without a maximise box:
+    // the report takes the screen's working area itself as well.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) Form21->setGeometry(screen->availableGeometry());
     Form21->setWindowState(Qt::WindowMaximized);
     Form21->ShowModal();
 }

@@ -376,3 +376,17 @@ TEST_F(BlankTest, AFaultInTheStatisticsStepPutsTheQuarterBack) {
         EXPECT_EQ(report->Account(2).Quarter, platform::Ext(2));
     });
 }
+
+TEST_F(BlankTest, ABankruptFirstOpeningShowsTheOneProcessorLayout) {
+    Play([this](TForm21* report) {
+        report->Account(1).Cash = -2501;
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 1);
+            EXPECT_FALSE(b->Edit1->isVisible());
+            EXPECT_FALSE(b->Label44->isVisible());
+            EXPECT_EQ(b->Label45->text(), "МП 1");
+            EXPECT_EQ(b->Edit6->text(), "50");
+            b->Button2->click();
+        });
+    });
+}
