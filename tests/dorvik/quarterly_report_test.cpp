@@ -178,13 +178,17 @@ TEST_F(ReportTest, CancelledExitChangesNothingAndOkLeavesTheGame) {
     Play([&](TForm21* report) {
         left = report;
         Confirm();
+        Confirm();
+        for (platform::ChartSeries* series : FormGR->AllSeries()) EXPECT_EQ(series->Count(), 1);
         Form211->ChartPoint = 5;
         dialogs.AnswerMessages({platform::MsgResult::Cancel});
         modal.Then([&, report](platform::Form* again) {
             EXPECT_EQ(again, report);
             EXPECT_TRUE(report->isVisible());
             EXPECT_EQ(Form211->ChartPoint, 5);
-            EXPECT_EQ(report->CurrentFirm, 2);
+            for (platform::ChartSeries* series : FormGR->AllSeries()) EXPECT_EQ(series->Count(), 1);
+            EXPECT_EQ(report->CurrentFirm, 1);
+            EXPECT_EQ(report->Account(1).Quarter, platform::Ext(2));
             EXPECT_FALSE(Form20->isVisible());
             EXPECT_FALSE(Form20->ModalRunEnding());
             EXPECT_FALSE(Form01->isVisible());
@@ -202,6 +206,7 @@ TEST_F(ReportTest, CancelledExitChangesNothingAndOkLeavesTheGame) {
         EXPECT_EQ(shown.buttons, platform::MsgButtons::OkCancel);
     }
     EXPECT_EQ(Form211->ChartPoint, 1);
+    for (platform::ChartSeries* series : FormGR->AllSeries()) EXPECT_EQ(series->Count(), 0);
     EXPECT_FALSE(Form20->isVisible());
     EXPECT_FALSE(Form20->InModalRun());
     EXPECT_TRUE(Form01->isVisible());
