@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,8 +67,16 @@ TForm04::TForm04()
     Edit3 = addField(QStringLiteral("Площадь кристалла БИС -- 0,01...1,0 см2: "), Label4, DecimalFilter);
     Edit4 = addField(QStringLiteral("Степень интеграции устройства  --  50, 100 тысяч ЭЛЭ:"), Label5, IntegerFilter);
     Edit4->setText(QStringLiteral("250"));
-    // The list is as wide as its longest name needs, and no narrower than the fields.
-    ComboBox1->setFixedWidth(std::max(ComboBox1->sizeHint().width(), Edit1->width()));
+    // The list is as wide as its longest name needs in the edit, and no narrower than the fields.
+    int longest = 0;
+    for (const Technology& tech : TechnologyTable())
+        longest = std::max(longest, ComboBox1->fontMetrics().horizontalAdvance(tech.name.toString()));
+    QStyleOptionComboBox option;
+    option.initFrom(ComboBox1);
+    option.editable = true;
+    const QSize fits = ComboBox1->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                             QSize(longest + kFieldRoom, ComboBox1->height()), ComboBox1);
+    ComboBox1->setFixedWidth(std::max({fits.width(), ComboBox1->sizeHint().width(), Edit1->width()}));
 
     Button2 = new QPushButton(QStringLiteral("Расчет"), this);
     Button1 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);

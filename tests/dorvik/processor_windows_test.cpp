@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace dorvik;
@@ -74,6 +75,11 @@ TEST_F(ProcessorWindowsTest, InputWindowTextsAndANewWindowsDefaults) {
             QStringList items;
             for (int i = 0; i < lab->ComboBox1->count(); ++i) items << lab->ComboBox1->itemText(i);
             EXPECT_EQ(items, QStringList({"ЭСЛ", "ТТЛШ", "КМОП", "Би-КМОП", "GaAs"}));
+            // Each name shows whole in the list's edit.
+            const QLineEdit* typed = lab->ComboBox1->lineEdit();
+            for (const QString& item : items)
+                EXPECT_LE(typed->fontMetrics().horizontalAdvance(item) + 4, typed->contentsRect().width())
+                    << item.toStdString();
             // A new window, whatever the one before held.
             EXPECT_EQ(lab->ComboBox1->currentText(), "ЭСЛ");
             EXPECT_EQ(lab->Edit1->text(), "1,0");
