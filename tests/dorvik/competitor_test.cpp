@@ -9,16 +9,8 @@ using namespace dorvik;
 
 namespace {
 
-class CompetitorWindowTest : public DorvikAppTest {
+class CompetitorWindowTest : public DorvikCommaAppTest {
 protected:
-    void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        DorvikAppTest::SetUp();
-    }
-    void TearDown() override {
-        DorvikAppTest::TearDown();
-        QLocale::setDefault(QLocale::c());
-    }
     QStringList Shown() const {
         return {FormInf->Label3->text(), FormInf->Label4->text(), FormInf->Label7->text(), FormInf->Label8->text()};
     }

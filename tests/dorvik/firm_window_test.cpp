@@ -67,16 +67,11 @@ void CloseBox(Form* window) {
 
 } // namespace
 
-class FirmWindowTest : public DorvikAppTest {
+class FirmWindowTest : public DorvikCommaAppTest {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        DorvikAppTest::SetUp();
+        DorvikCommaAppTest::SetUp();
         Form01->MakeVisible();
-    }
-    void TearDown() override {
-        DorvikAppTest::TearDown();
-        QLocale::setDefault(QLocale::c());
     }
     using ModalStep = testing_support::ModalScript::Step;
     // Opens the lab from the main menu; `inside` acts in the input window and

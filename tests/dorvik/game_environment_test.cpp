@@ -16,16 +16,11 @@ using namespace dorvik;
 
 namespace {
 
-class GameEnvironmentTest : public DorvikAppTest {
+class GameEnvironmentTest : public DorvikCommaAppTest {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        DorvikAppTest::SetUp();
+        DorvikCommaAppTest::SetUp();
         Form01->MakeVisible();
-    }
-    void TearDown() override {
-        DorvikAppTest::TearDown();
-        QLocale::setDefault(QLocale::c());
     }
     // Opens the environment window from the main menu and runs the step in it.
     void InEnvironment(const std::function<void(TForm20*)>& step) {

@@ -17,16 +17,11 @@
 #include <QStringList>
 #include <QTest>
 
-class GameTest : public DorvikAppTest {
+class GameTest : public DorvikCommaAppTest {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        DorvikAppTest::SetUp();
+        DorvikCommaAppTest::SetUp();
         dorvik::Form01->MakeVisible();
-    }
-    void TearDown() override {
-        DorvikAppTest::TearDown();
-        QLocale::setDefault(QLocale::c());
     }
 
     void Play(const std::function<void(dorvik::TForm21*)>& play) {

@@ -7,7 +7,6 @@
 #include "forms/game_environment.h"
 #include "forms/lab2_menu.h"
 #include "forms/main_menu.h"
-#include "forms/placeholder.h"
 #include "forms/processor.h"
 #include "forms/statistics.h"
 
@@ -36,11 +35,10 @@ bool SplashExists() {
     return false;
 }
 
-// Leaves a lab by its return button: a placeholder's, the game environment's;
-// any other built lab as its close box does.
+// Leaves a lab by its return button where the test knows it (the game
+// environment's); any other lab as its close box does.
 void Return(platform::Form* window) {
     if (auto* environment = qobject_cast<TForm20*>(window)) environment->Button2->click();
-    else if (auto* placeholder = qobject_cast<PlaceholderForm*>(window)) placeholder->ReturnButton->click();
     else window->Close();
 }
 
