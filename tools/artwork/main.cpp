@@ -2,6 +2,8 @@
 // the gear wheel icons, the window header strip and the speed-button glyphs.
 // Usage: tivax_artwork <output folder>. The pictures carry no text: the names of the
 // course and the institution are put over them by the windows at run time.
+#include "../picture_files.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -480,18 +482,9 @@ QImage Go() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.exists()) {
-        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
-        return 2;
-    }
     // A third of a tooth per frame, so that the three frames in turn make the wheel spin.
     constexpr double kThirdOfTooth = 360.0 / 8 / 3;
-    const std::pair<const char*, QImage> pictures[] = {
+    return WritePictures(argc, argv, {
         {"loading.png", Loading()},
         {"blue1.png", GearIcon(kBlueGear, 0.0)},
         {"blue2.png", GearIcon(kBlueGear, kThirdOfTooth)},
@@ -507,14 +500,5 @@ int main(int argc, char** argv) {
         {"btn_person.png", Person()},
         {"btn_printer.png", Printer()},
         {"btn_go.png", Go()},
-    };
-    int failed = 0;
-    for (const auto& [name, image] : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(name));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failed;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+    });
 }

@@ -1,7 +1,10 @@
 // Draws the pictures of dorvik: the splash (a desktop computer with keyboard and mouse,
-// a disc drive and a printer on a pale blue ground) and the about box's radio telescope
-// under a starry sky. Usage: dorvik_artwork <output folder>. The pictures carry no text:
-// the splash window writes the names over the free upper part of its picture.
+// a disc drive and a printer on a pale blue ground), the about box's radio telescope
+// under a starry sky, and the business game's three paper backgrounds and emblem.
+// Usage: dorvik_artwork <output folder>. The pictures carry no text: the splash
+// window writes the names over the free upper part of its picture.
+#include "../picture_files.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <random>
 
@@ -530,29 +534,90 @@ QImage RadioTelescope() {
     return image;
 }
 
+
+// The business game's backgrounds: a pale gradient from top to bottom under a
+// light pattern, so the windows' framed texts stay easy to read over them.
+QImage GameGround(int width, int height, const QColor& top, const QColor& bottom) {
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(image.rect(), Vertical(0, height, top, bottom));
+    return image;
+}
+
+// The decision blank: ruled writing paper with its margin line.
+QImage RuledPaper() {
+    QImage image = GameGround(640, 480, QColor(231, 237, 247), QColor(195, 208, 230));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2.0));
+    for (int y = 24; y < image.height(); y += 24) p.drawLine(0, y, image.width(), y);
+    p.setPen(QPen(QColor(220, 120, 130, 140), 1.0));
+    p.drawLine(49, 0, 49, image.height());
+    return image;
+}
+
+// The environment window: squared paper.
+QImage SquaredPaper() {
+    QImage image = GameGround(640, 480, QColor(222, 237, 229), QColor(169, 205, 189));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(255, 255, 255, 140), 2.0));
+    for (int y = 32; y < image.height(); y += 32) p.drawLine(0, y, image.width(), y);
+    for (int x = 32; x < image.width(); x += 32) p.drawLine(x, 0, x, image.height());
+    return image;
+}
+
+// The quarterly report: ruled paper with a faint rising sales line.
+QImage SalesPaper() {
+    QImage image = GameGround(800, 600, QColor(245, 239, 221), QColor(230, 219, 188));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 2.0));
+    for (int y = 40; y < image.height(); y += 40) p.drawLine(0, y, image.width(), y);
+    const QPointF line[] = {{0, 520}, {120, 470}, {240, 490}, {360, 400}, {480, 420}, {600, 300},
+                            {720, 320}, {800, 240}};
+    p.setPen(QPen(QColor(170, 150, 100, 110), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(line, static_cast<int>(std::size(line)));
+    return image;
+}
+
+// The report's emblem: a chip with pins on every side and a rising arrow on it,
+// on a clear ground.
+QImage ChipEmblem() {
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor pin(0x91, 0x9c, 0xad);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pin);
+    for (int i = 0; i < 5; ++i) {
+        const double at = 30 + i * 17;
+        p.drawRoundedRect(QRectF(at, 8, 9, 20), 2, 2);
+        p.drawRoundedRect(QRectF(at, 100, 9, 20), 2, 2);
+        p.drawRoundedRect(QRectF(8, at + 1, 20, 9), 2, 2);
+        p.drawRoundedRect(QRectF(100, at + 1, 20, 9), 2, 2);
+    }
+    p.setBrush(QColor(0x2f, 0x4f, 0x6f));
+    p.drawRoundedRect(QRectF(24, 24, 80, 80), 8, 8);
+    const QColor arrow(0xf0, 0xb0, 0x30);
+    p.setPen(QPen(arrow, 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF rise[] = {{38, 84}, {58, 64}, {68, 74}, {88, 50}};
+    p.drawPolyline(rise, static_cast<int>(std::size(rise)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(arrow);
+    const QPointF head[] = {{96, 38}, {94, 62}, {74, 44}};
+    p.drawPolygon(head, 3);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.exists()) {
-        std::fprintf(stderr, "no such folder: %s\n", argv[1]);
-        return 2;
-    }
-    const std::pair<const char*, QImage> pictures[] = {
+    return WritePictures(argc, argv, {
         {"splash.png", Splash()},
         {"telescope.png", RadioTelescope()},
-    };
-    int failed = 0;
-    for (const auto& [name, image] : pictures) {
-        const QString path = out.filePath(QString::fromLatin1(name));
-        if (!image.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failed;
-        }
-    }
-    return failed == 0 ? 0 : 1;
+        {"decision_blank.png", RuledPaper()},
+        {"game_environment.png", SquaredPaper()},
+        {"game_report.png", SalesPaper()},
+        {"emblem.png", ChipEmblem()},
+    });
 }
