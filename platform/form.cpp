@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -233,6 +234,13 @@ void Form::CenterOnScreen() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::FitToLayout(QLayout* layout) {
+    layout->activate();
+    const QSize size = layout->sizeHint();
+    SetClientSize(size.width(), size.height());
+    CenterOnScreen();
 }
 
 void Form::CenterOn(const QWidget* other) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLayout;
+
 #include <functional>
 
 class QAbstractButton;
@@ -74,6 +76,8 @@ public:
     void SetClientSize(int width, int height);
     void CenterOnScreen();
     void CenterOn(const QWidget* other);
+    // The client area as large as the layout wants it, the window centred on the screen.
+    void FitToLayout(QLayout* layout);
 
     unsigned Styles() const { return styles_; }
 

@@ -36,10 +36,7 @@ TFormInf::TFormInf()
     row(1, Label2, QStringLiteral("Цена  продаж  в  долларах"), Label4);
     row(2, Label5, QStringLiteral("Производительность  МП2"), Label7);
     row(3, Label6, QStringLiteral("Цена  продаж  в  долларах"), Label8);
-    grid->activate();
-    const QSize size = grid->sizeHint();
-    SetClientSize(size.width(), size.height());
-    CenterOnScreen();
+    FitToLayout(grid);
 
     // FormCreate: holds the start-up, so the splash stays up for these 3 s.
     platform::Wait(3000);

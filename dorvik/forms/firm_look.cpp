@@ -69,12 +69,9 @@ QHBoxLayout* FirmButtons(QWidget* parent, QPushButton*& first, const QString& fi
 }
 
 void FitFirmWindow(platform::Form* window, QLayout* layout, platform::GradientBackground* background) {
-    layout->activate();
-    const QSize size = layout->sizeHint();
-    window->SetClientSize(size.width(), size.height());
-    background->setGeometry(0, 0, size.width(), size.height());
+    window->FitToLayout(layout);
+    background->setGeometry(window->rect());
     background->lower();
-    window->CenterOnScreen();
 }
 
 } // namespace dorvik

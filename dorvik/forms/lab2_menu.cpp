@@ -68,9 +68,7 @@ TForm07::TForm07()
         widest = std::max(widest, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionRoom);
     for (QPushButton* button : {Button1, Button2, Button3, Button4, Button5}) button->setMinimumWidth(widest);
 
-    layout->activate();
-    SetClientSize(layout->sizeHint().width(), layout->sizeHint().height());
-    CenterOnScreen();
+    FitToLayout(layout);
 }
 
 void TForm07::FormShow() { Button1->setFocus(); }

@@ -71,9 +71,7 @@ TForm01::TForm01()
     setTabOrder(Button4, Button6);
     setTabOrder(Button6, ExitProg);
 
-    layout->activate();
-    SetClientSize(layout->sizeHint().width(), layout->sizeHint().height());
-    CenterOnScreen();
+    FitToLayout(layout);
 }
 
 void TForm01::Button2Click() {
