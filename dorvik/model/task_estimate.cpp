@@ -37,13 +37,10 @@ int32_t ParseInt(const QString& s, int32_t start) {
 }
 
 bool ParseComplexity(TaskParserState& st, const QString& text) {
-    const auto upper = [&] {
-        QString s = text;
-        for (QChar& c : s)
-            if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-        return s;
-    };
-    st.Formula = upper();
+    // Only the Latin letters are raised, so "n" reads as the N.
+    st.Formula = text;
+    for (QChar& c : st.Formula)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
     const QString& s = st.Formula;
     const int32_t stars = CountChar(s, u'*', st.LastHitPos);
     if (stars < 1 || stars > 3) return false;
@@ -52,7 +49,6 @@ bool ParseComplexity(TaskParserState& st, const QString& text) {
     // Counted again so that LastHitPos stands just after the last '*', where
     // the exponent (or the N) begins.
     const int32_t k = CountChar(s, u'*', st.LastHitPos);
-    st.Formula = upper();
     const int32_t n = st.InputCount;
     try {
         int32_t value = 0;
