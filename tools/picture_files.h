@@ -1,14 +1,27 @@
 #pragma once
-// Writes an artwork tool's pictures as PNG files into the folder named on its
-// command line; shared by the tools that draw the programs' pictures.
+// What the tools that draw the programs' pictures share: the top-to-bottom shading
+// they fill with, and the writing of the pictures as PNG files into the folder named
+// on the command line.
+#include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLinearGradient>
 #include <QString>
 
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
 
+// A fill that runs from `from` at y = top to `to` at y = bottom.
+inline QLinearGradient Vertical(double top, double bottom, const QColor& from, const QColor& to) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0.0, from);
+    g.setColorAt(1.0, to);
+    return g;
+}
+
+// Writes each picture under its name; 2 for a wrong command line or a missing
+// folder, 1 when a picture could not be written.
 inline int WritePictures(int argc, char** argv,
                          std::initializer_list<std::pair<const char*, QImage>> pictures) {
     if (argc != 2) {

@@ -321,13 +321,6 @@ QImage Glyph(const std::function<void(QPainter&)>& draw) {
     return image;
 }
 
-QLinearGradient Vertical(double top, double bottom, const QColor& from, const QColor& to) {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0.0, from);
-    g.setColorAt(1.0, to);
-    return g;
-}
-
 QPainterPath Outline(std::initializer_list<QPointF> corners) {
     QPainterPath path;
     path.addPolygon(QPolygonF(QList<QPointF>(corners)));

@@ -30,13 +30,6 @@ const QColor kPlasticDark(0xa9, 0xa1, 0x8c);
 const QColor kPlasticEdge(0x6f, 0x69, 0x5a);
 const QColor kSlot(0x3a, 0x38, 0x33);
 
-QLinearGradient Vertical(double top, double bottom, const QColor& a, const QColor& b) {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0.0, a);
-    g.setColorAt(1.0, b);
-    return g;
-}
-
 QPen Edge(double width = 1.0) { return QPen(kPlasticEdge, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 // A box of the plastic: a lit top face, a front face and a line of light along the top edge.

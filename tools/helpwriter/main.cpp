@@ -4,13 +4,12 @@
 // number and a free description: "10-lab1.txt". The first line is the topic's title,
 // the rest its text (see platform/help.h for the layout the viewer gives it). Line ends
 // become LF, trailing blanks and the blank lines around the text are dropped.
+#include "../source_texts.h"
 #include "platform/help.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cstdio>
 #include <vector>
@@ -22,15 +21,6 @@ int Fail(const QString& message) {
     return 1;
 }
 
-QStringList Lines(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char('\t'))) line.chop(1);
-    return lines;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -38,27 +28,21 @@ int main(int argc, char** argv) {
     const QDir sources(QString::fromLocal8Bit(argv[1]));
     const QString output = QString::fromLocal8Bit(argv[2]);
 
+    QString error;
+    const auto sourceTexts = ReadSourceTexts(sources, QRegularExpression(QStringLiteral("^(\\d{1,9})-.*\\.txt$")),
+                                             QStringLiteral("name does not start with the context and '-'"), &error);
+    if (!sourceTexts) return Fail(error);
+    if (sourceTexts->empty()) return Fail(QStringLiteral("%1: no topics").arg(sources.path()));
     std::vector<platform::HelpTopic> topics;
-    const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})-.*\\.txt$"));
-    const QStringList names = sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    if (names.isEmpty()) return Fail(QStringLiteral("%1: no topics").arg(sources.path()));
-    for (const QString& name : names) {
-        const auto match = pattern.match(name);
-        if (!match.hasMatch()) return Fail(QStringLiteral("%1: name does not start with the context and '-'").arg(name));
-        QFile file(sources.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("%1: cannot be read").arg(name));
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder(file.readAll());
-        if (decoder.hasError()) return Fail(QStringLiteral("%1: not valid UTF-8").arg(name));
-        QStringList lines = Lines(text);
+    for (const SourceText& source : *sourceTexts) {
+        QStringList lines = source.lines;
         const QString title = lines.takeFirst().trimmed();
         while (!lines.isEmpty() && lines.first().isEmpty()) lines.removeFirst();
         while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        if (lines.isEmpty()) return Fail(QStringLiteral("%1: the topic has no text").arg(name));
-        topics.push_back({match.captured(1).toInt(), title, lines.join(QLatin1Char('\n'))});
+        if (lines.isEmpty()) return Fail(QStringLiteral("%1: the topic has no text").arg(source.name));
+        topics.push_back({source.number, title, lines.join(QLatin1Char('\n'))});
     }
 
-    QString error;
     const auto bytes = platform::EncodeHelpFile(topics, &error);
     if (!bytes) return Fail(error);
     // What the program will read must be what was written.

@@ -3,16 +3,15 @@
 // Writes the texts file of tivax. SOURCE_DIR holds one UTF-8 file per text,
 // named by its two-digit index and a free description: "07-calculate.txt".
 // Every index 00 to 66 must be there exactly once, and no text may be empty.
-// Line breaks become CR LF, trailing blank lines are dropped, and every
-// character must have a Windows-1251 form.
+// Line breaks become CR LF, trailing blanks and blank lines are dropped, and
+// every character must have a Windows-1251 form.
+#include "../source_texts.h"
 #include "model/texts_file.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
@@ -25,13 +24,7 @@ int Fail(const QString& message) {
 }
 
 // The text as the program shows it: CR LF line breaks, no trailing blank lines.
-QString Normalise(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-    }
+QString Normalise(QStringList lines) {
     while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -45,22 +38,19 @@ int main(int argc, char** argv) {
 
     std::array<QByteArray, tivax::kTextCount> texts;
     std::array<QString, tivax::kTextCount> names;
-    const QRegularExpression pattern(QStringLiteral("^(\\d\\d)-.*\\.txt$"));
-    for (const QString& name : sources.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        const auto match = pattern.match(name);
-        if (!match.hasMatch()) return Fail(QStringLiteral("%1: name does not start with NN-").arg(name));
-        const int index = match.captured(1).toInt();
+    QString error;
+    const auto sourceTexts = ReadSourceTexts(sources, QRegularExpression(QStringLiteral("^(\\d\\d)-.*\\.txt$")),
+                                             QStringLiteral("name does not start with NN-"), &error);
+    if (!sourceTexts) return Fail(error);
+    for (const SourceText& source : *sourceTexts) {
+        const QString& name = source.name;
+        const int index = source.number;
         if (index >= tivax::kTextCount) return Fail(QStringLiteral("%1: no text has this index").arg(name));
         if (!names[index].isEmpty())
             return Fail(QStringLiteral("%1 and %2 have the same index").arg(names[index], name));
         names[index] = name;
 
-        QFile file(sources.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("%1: cannot be read").arg(name));
-        const QByteArray raw = file.readAll();
-        QString text = QString::fromUtf8(raw);
-        if (text.toUtf8() != raw) return Fail(QStringLiteral("%1: not valid UTF-8").arg(name));
-        text = Normalise(text);
+        const QString text = Normalise(source.lines);
         if (text.trimmed().isEmpty()) return Fail(QStringLiteral("%1: the text is empty").arg(name));
         const QByteArray encoded = platform::ToCp1251(text);
         if (platform::FromCp1251(encoded) != text)
