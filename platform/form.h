@@ -1,7 +1,8 @@
 #pragma once
 // A window of the programs: a top-level widget whose FormShow and FormClose run
-// when the program shows or closes it (never on minimise and restore), with the
-// window styles of the original, the hand-made modality and real modal runs.
+// when the program shows or closes it (never on minimise and restore, which Qt's
+// show and hide events also report), with the frame styles a window asks for
+// (FormStyle), the hand-made modality and real modal runs.
 #include "platform/modal_look.h"
 
 #include <QPoint>

@@ -1,7 +1,8 @@
 #pragma once
 // A window disabled by the hand-made modality takes no input, but it keeps its
-// normal look: the original platform does not grey out a disabled window's
-// contents, only its individually disabled controls.
+// normal look: it is disabled only while a window it opened is up, and a greyed-out
+// window behind that one would look broken. Only the controls disabled on their
+// own are drawn disabled.
 #include <QPalette>
 #include <QPointer>
 #include <QList>

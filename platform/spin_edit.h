@@ -1,6 +1,7 @@
 #pragma once
-// The spin edit of the original form library: an edit with up/down buttons for an
-// integer or a float value.
+// The spin edit of the input windows: an edit with up/down buttons for an integer
+// or a float value. QSpinBox and QDoubleSpinBox refuse out-of-range and malformed
+// text as it is typed; these fields take what is typed and read it by the rules below.
 //  - a value set from code is clamped to [MinValue, MaxValue] (NaN counts as
 //    MinValue) and shown with the set decimals and the decimal separator of the
 //    default locale (the system's, unless a test sets another);

@@ -1,7 +1,8 @@
 #pragma once
-// The string grid of the original form library: a table of text cells addressed
-// as (column, row), read-only for the user. A fixed top row (at most one) stays
-// in place when the grid scrolls and is addressed as row 0.
+// The table in which the result and data windows show their figures: text cells
+// addressed as (column, row), read-only for the user. A fixed top row (at most one)
+// stays in place when the grid scrolls and is addressed as row 0, so the windows
+// count rows as the user sees them, header included.
 #include <QList>
 #include <QTableWidget>
 

@@ -38,7 +38,7 @@ TFormInf::TFormInf()
     row(3, Label6, QStringLiteral("Цена  продаж  в  долларах"), Label8);
     FitToLayout(grid);
 
-    // FormCreate: holds the start-up, so the splash stays up for these 3 s.
+    // TFormInf's constructor, run at start-up, holds it here, so the splash stays up for these 3 s.
     platform::Wait(3000);
 }
 

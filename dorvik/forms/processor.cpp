@@ -82,7 +82,7 @@ TForm04::TForm04()
     Button1 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
     FinishWindow(this, outer, Image1, Button2, [this] { Button2Click(); }, Button1, [this] { Button1Click(); });
 
-    // FormCreate: one point zero in the user's own separator.
+    // TForm04's constructor starts the three fields at one point zero, in the user's own separator.
     const QString one = QStringLiteral("1") + QLocale().decimalPoint() + QStringLiteral("0");
     Edit1->setText(one);
     Edit2->setText(one);

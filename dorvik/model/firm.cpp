@@ -57,6 +57,11 @@ Ext OperatingTime(int32_t hours) {
     return used - Ext(kRunIn);
 }
 
+// tivax has a firm model of the same four components (its model/firm.cpp), kept apart
+// on purpose: this one stores each step as a 6-byte real and rounds half to even,
+// tivax's keeps whole numbers and floors its sales, repairs and profits. Each
+// program's figures depend on its own order of operations to the last digit; do not
+// merge the two.
 FirmOutcome CalcFirm(FirmFields& f, const std::array<QString, kFirmPartCount>& classTexts,
                      const QString& hoursText) {
     for (int i = 0; i < kFirmPartCount; ++i) f.PartFailRate[i] = StandardFailRate(i);

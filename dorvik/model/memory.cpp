@@ -24,6 +24,11 @@ int FindMemoryChip(const QString& text) {
     return -1;
 }
 
+// The chip is worked out like the processor lab's (CalculateProcessor) and the game's
+// new processor (DesignProcessor), but kept apart on purpose: here the yield is
+// exp(-(g * 2)) and the dies e * (e * 3.14), each step stored as a 6-byte real where
+// this model stores it, and the figures depend on that order to the last digit.
+// Do not merge the three.
 MemoryResults CalcMemory(const MemoryInputs& in) {
     const MemoryChip& chip = MemoryChipTable().at(static_cast<size_t>(in.chip));
     const Real48 x = Ext(1) / chip.feature;

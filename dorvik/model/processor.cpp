@@ -30,6 +30,11 @@ const std::array<Technology, 5>& TechnologyTable() {
     return table;
 }
 
+// The memory lab's chip (CalcMemory) and the game's new processor (DesignProcessor)
+// are worked out by formulas of the same shape, kept apart on purpose: each stores
+// its steps where its own window does and multiplies in its own order (here the dies
+// are side * (side * 3.14), the steps stored as 6-byte reals in the window's fields),
+// and its figures depend on that order to the last digit. Do not merge the three.
 ProcessorStop CalculateProcessor(ProcessorFields& f, const ProcessorInputs& in) {
     f.DefectCoef = platform::StrToFloat(in.defectCoef);
     f.MinFeature = platform::StrToFloat(in.minFeature);

@@ -56,6 +56,11 @@ int32_t RepairsFor(int32_t hours, double failRate, int32_t sales) {
 
 } // namespace
 
+// dorvik has a firm model of the same four components (its model/firm.cpp), kept
+// apart on purpose: this one keeps whole numbers and floors its sales, repairs and
+// profits, dorvik's stores each step as a 6-byte real and rounds half to even. Each
+// program's figures depend on its own order of operations to the last digit; do not
+// merge the two.
 void CalcFirm() {
     FirmRecord& f = FirmRec;
     for (int i = 0; i < kFirmPartCount; ++i) {
