@@ -20,6 +20,22 @@ TForm14* Form14 = nullptr;
 
 namespace {
 constexpr int kTextWidth = 440;   // the wrapped captions
+
+// A frame of its own around a wrapped caption with its input field on the right.
+QFrame* FieldFrame(QWidget* parent, QLabel*& label, const QString& caption, platform::CheckedEdit*& edit,
+                   int maxLength, const QString& text) {
+    QBoxLayout* inner = nullptr;
+    QFrame* bevel = lab2::Bevel(parent, inner);
+    auto* row = new QHBoxLayout();
+    label = lab2::Caption(bevel, caption, true);
+    label->setFixedWidth(kTextWidth);
+    edit = lab2::Field(bevel, maxLength, text);
+    row->addWidget(label);
+    row->addStretch();
+    row->addWidget(edit, 0, Qt::AlignVCenter);
+    inner->addLayout(row);
+    return bevel;
+}
 } // namespace
 
 TForm14::TForm14()
@@ -31,31 +47,31 @@ TForm14::TForm14()
     outer->addWidget(Bevel6);
     all->setSpacing(8);
 
-    const auto fieldRow = [&](QFrame*& bevel, QLabel*& label, const QString& caption, platform::CheckedEdit*& edit,
-                              int maxLength, const QString& text) {
-        QBoxLayout* inner = nullptr;
-        bevel = lab2::Bevel(Bevel6, inner);
-        auto* row = new QHBoxLayout();
-        label = lab2::Caption(bevel, caption, true);
-        label->setFixedWidth(kTextWidth);
-        edit = lab2::Field(bevel, maxLength, text);
-        row->addWidget(label);
-        row->addStretch();
-        row->addWidget(edit, 0, Qt::AlignVCenter);
-        inner->addLayout(row);
-        all->addWidget(bevel);
-    };
-    fieldRow(Bevel1, Label1,
-             QStringLiteral("Введите    число    независимых    входных    переменных N    для     создаваемого     "
-                            "программного     обеспечения:"),
-             Edit1, 3, QStringLiteral("40"));
-    fieldRow(Bevel2, Label2,
-             QStringLiteral("Сложность алгоритма обработки данных объема N , пример: 10*N**5, 2*N,  где (* - "
-                            "умножение, ** - возведение в степень):"),
-             Edit2, 8, QStringLiteral("10*n"));
+    // In the order of the window, which is also the order of the Tab key.
+    CreateFields();
+    all->addWidget(Bevel1);
+    all->addWidget(Bevel2);
+    all->addWidget(CreateStructureFrame());
+    all->addWidget(CreateResultsFrame());
+    all->addWidget(CreateButtonFrame());
+
+    lab2::Fit(this, outer, Image1);
+}
+
+void TForm14::CreateFields() {
+    Bevel1 = FieldFrame(Bevel6, Label1,
+                        QStringLiteral("Введите    число    независимых    входных    переменных N    для     "
+                                       "создаваемого     программного     обеспечения:"),
+                        Edit1, 3, QStringLiteral("40"));
+    Bevel2 = FieldFrame(Bevel6, Label2,
+                        QStringLiteral("Сложность алгоритма обработки данных объема N , пример: 10*N**5, 2*N,  где (* "
+                                       "- умножение, ** - возведение в степень):"),
+                        Edit2, 8, QStringLiteral("10*n"));
     WireField(Edit1, IntegerFilter, [this](platform::CheckedEdit&) { Edit1Exit(); });
     WireField(Edit2, FormulaFilter, [this](platform::CheckedEdit&) { Edit2Exit(); });
+}
 
+QFrame* TForm14::CreateStructureFrame() {
     QBoxLayout* structure = nullptr;
     Bevel3 = lab2::Bevel(Bevel6, structure);
     Label6 = lab2::Heading(Bevel3, QStringLiteral("УКАЖИТЕ  ОЦЕНКУ  СЛОЖНОСТИ  СТРУКТУРЫ  ДАННЫХ"));
@@ -65,8 +81,10 @@ TForm14::TForm14()
     RadioButton3 = new QRadioButton(QStringLiteral("Высокая сложность - иерархическая структура баз данных"), Bevel3);
     RadioButton1->setChecked(true);
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3}) structure->addWidget(button);
-    all->addWidget(Bevel3);
+    return Bevel3;
+}
 
+QFrame* TForm14::CreateResultsFrame() {
     QBoxLayout* results = nullptr;
     Bevel4 = lab2::Bevel(Bevel6, results);
     Label5 = lab2::Heading(Bevel4, QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТОВ"));
@@ -83,18 +101,18 @@ TForm14::TForm14()
     resultRow->addStretch();
     resultRow->addWidget(Label4, 0, Qt::AlignVCenter);
     results->addLayout(resultRow);
-    all->addWidget(Bevel4);
+    return Bevel4;
+}
 
+QFrame* TForm14::CreateButtonFrame() {
     QBoxLayout* buttons = nullptr;
     Bevel5 = lab2::Bevel(Bevel6, buttons);
     Button1 = new QPushButton(QStringLiteral("Расчет"), Bevel5);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), Bevel5);
     lab2::ButtonRow(buttons, Button1, Button2);
-    all->addWidget(Bevel5);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
-
-    lab2::Fit(this, outer, Image1);
+    return Bevel5;
 }
 
 void TForm14::Alarm(platform::CheckedEdit* field) { RefuseValue(*field); }

@@ -17,8 +17,9 @@ class GradientBackground;
 
 namespace dorvik {
 
-// The parser's N, value and text, shared by every task window; the program
-// starts them at 0 and empty.
+// The state of the task windows' formula parser (its N, the formula's value and
+// text), one for the program and shared by every task window; the program starts
+// them at 0 and empty.
 extern TaskParserState Unit14;
 
 class TForm14 : public platform::Form {
@@ -49,6 +50,14 @@ public:
 protected:
     void FormShow() override;
     void FormClose() override;
+
+private:
+    // The window's frames, top to bottom; each fills its members and the last
+    // three return their frame.
+    void CreateFields();
+    QFrame* CreateStructureFrame();
+    QFrame* CreateResultsFrame();
+    QFrame* CreateButtonFrame();
 };
 
 extern TForm14* Form14;
