@@ -362,8 +362,12 @@ TEST_F(FirmWindowTest, EveryReturnToTheMainMenuClosesTheChainAndANewVisitStartsA
         });
         ASSERT_FALSE(input.isNull());
         EXPECT_FALSE(input->isVisible());
-        if (depth >= 1) EXPECT_FALSE(components->isVisible());
-        if (depth == 2) EXPECT_FALSE(results->isVisible());
+        if (depth >= 1) {
+            EXPECT_FALSE(components->isVisible());
+        }
+        if (depth == 2) {
+            EXPECT_FALSE(results->isVisible());
+        }
         EXPECT_EQ(inputShows.shows, 0);
         if (input) input->removeEventFilter(&inputShows);
         // A new visit: a new window with the design texts.

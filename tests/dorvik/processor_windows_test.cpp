@@ -203,6 +203,24 @@ TEST_F(ProcessorWindowsTest, EachWayOutShowsTheRightWindowAndOnlyTheButtonsOfThe
     EXPECT_EQ(Visible(), QStringList({kMainMenu}));
 }
 
+TEST_F(ProcessorWindowsTest, TheResultsNameTheTechnologyOfTheCalculation) {
+    for (const QString technology : {"ЭСЛ", "ТТЛШ", "КМОП", "Би-КМОП", "GaAs"}) {
+        SCOPED_TRACE(technology.toStdString());
+        QString shown;
+        Visit(modal, false, [&](TForm04* lab) {
+            lab->ComboBox1->setEditText(technology);
+            modal.Then([](platform::Form* chip) { static_cast<TForm05*>(chip)->Button1->click(); })
+                .Then([&shown](platform::Form* window) {
+                    auto* results = static_cast<TForm06*>(window);
+                    shown = results->Label4->text();
+                    LeaveResults(results, Leave::Menu);
+                });
+            lab->Button2->click();
+        });
+        EXPECT_EQ(shown, technology);
+    }
+}
+
 TEST_F(ProcessorWindowsTest, StopsAndFaultsAreReportedAndOpenNoResults) {
     struct Case {
         const char* what;

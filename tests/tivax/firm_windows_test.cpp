@@ -131,8 +131,9 @@ TEST_F(FirmWindows, AllSetsFillTheGridAndKeepTheChosenSet) {
         EXPECT_EQ(Form17->Cells(c.column, c.row), QString::fromUtf8(c.text)) << c.column << "," << c.row;
     for (int row = 0; row < 95; ++row) {
         EXPECT_TRUE(Form17->Cells(5, row).isEmpty()) << row;
-        if (row % 6 == 5)
+        if (row % 6 == 5) {
             for (int column = 0; column < 8; ++column) EXPECT_TRUE(Form17->Cells(column, row).isEmpty()) << row;
+        }
     }
     EXPECT_EQ(Form17->StringGrid1->rowCount(), 95);
 

@@ -84,7 +84,9 @@ protected:
     // Back at the main window nothing may stay disabled by a window that has gone.
     static void ExpectAllWindowsEnabled() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<platform::Form*>(w)) EXPECT_TRUE(w->isEnabled()) << w->windowTitle().toStdString();
+            if (qobject_cast<platform::Form*>(w)) {
+                EXPECT_TRUE(w->isEnabled()) << w->windowTitle().toStdString();
+            }
     }
 
     static std::vector<bool> DoneIconsShown() {

@@ -108,9 +108,6 @@ void FirmFields(Firm& r, Field&& f) {
     f(104, r.FirmProfit);
 }
 
-template <class T>
-constexpr bool kIs = false;
-
 // Writes fields into a zero-filled block.
 struct Put {
     char* block;
@@ -128,7 +125,7 @@ struct Put {
             block[at] = static_cast<char>(bytes.size());
             std::copy(bytes.begin(), bytes.end(), block + at + 1);
         } else {
-            static_assert(kIs<T>, "no stored form for this field");
+            static_assert(sizeof(T) == 0, "no stored form for this field");  // false once T is known
         }
     }
 };
@@ -148,7 +145,7 @@ struct Get {
             const int n = static_cast<unsigned char>(block[at]);
             v = platform::FromCp1251(QByteArray(block + at + 1, n));
         } else {
-            static_assert(kIs<T>, "no stored form for this field");
+            static_assert(sizeof(T) == 0, "no stored form for this field");  // false once T is known
         }
     }
 };
