@@ -3,9 +3,9 @@
 // text in: typing, the context menu's Paste, the paste keys, the middle-button
 // paste of the X11 selection, a drop and an input method. Text that would make
 // the field longer than the limit is refused whole, with a beep, and the field
-// stays as it was. A text set from code is kept whole, however long, which
-// QLineEdit's own maxLength would cut: the windows show stored texts as they
-// were saved.
+// stays as it was. A text set from code is kept whole, past the limit, where
+// QLineEdit's own maxLength would cut it: the windows show stored texts as
+// they were saved.
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -21,11 +21,11 @@ public:
 
     int MaxLength() const { return maxLength_; }
 
+protected:
     // Brings text in as the user's paste does: at the cursor, over the
     // selection, all of it or nothing. Returns whether it was taken.
     bool InsertArriving(const QString& arriving);
 
-protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
