@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -21,26 +20,26 @@ namespace {
 CheckedEdit* exitingEdit = nullptr;
 bool exitByMouse = false;
 
-// The character a key press types, or none.
-std::optional<QChar> TypedCharacter(const QKeyEvent& event) {
+// The text a key press types, or none.
+std::optional<QString> TypedText(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return std::nullopt;
     // Test tools send Ctrl+C with the text "c", an X server with "\x03".
     if ((event.modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return QChar(char16_t(key - Qt::Key_A + 1));
+        return QString(QChar(char16_t(key - Qt::Key_A + 1)));
     switch (key) {
-    case Qt::Key_Backspace: return QChar(char16_t(8));
+    case Qt::Key_Backspace: return QString(QChar(char16_t(8)));
     case Qt::Key_Return:
-    case Qt::Key_Enter: return QChar(char16_t(13));
-    case Qt::Key_Escape: return QChar(char16_t(27));
+    case Qt::Key_Enter: return QString(QChar(char16_t(13)));
+    case Qt::Key_Escape: return QString(QChar(char16_t(27)));
     default: break;
     }
-    // Arrows, Home, End, Delete and the other special keys type nothing,
-    // whatever text their event carries.
-    if (key >= Qt::Key_Escape && key != Qt::Key_unknown) return std::nullopt;
     const QString text = event.text();
     if (text.isEmpty()) return std::nullopt;
-    return text.front();
+    // Arrows, Home, End, Delete and the other special keys type nothing, unless
+    // their event carries text that QLineEdit would insert.
+    if (key >= Qt::Key_Escape && key != Qt::Key_unknown && !text.front().isPrint()) return std::nullopt;
+    return text;
 }
 
 bool IsExitReason(Qt::FocusReason reason) {
@@ -102,47 +101,61 @@ private:
 
 CheckedEdit::CheckedEdit(int maxLength, QWidget* parent) : LimitedEdit(maxLength, parent) {}
 
-bool CheckedEdit::Admits(QChar typed) const {
-    if (!keyFilter_) return true;
-    bool admitted = false;
-    Guarded([&] { admitted = keyFilter_(typed, *this); });
-    return admitted;
+std::optional<QChar> CheckedEdit::Entered(QChar typed, const QString& text) const {
+    if (!keyFilter_) return typed;
+    std::optional<QChar> entered;
+    Guarded([&] { entered = keyFilter_(typed, text); });
+    return entered;
+}
+
+std::optional<QString> CheckedEdit::Filtered(const QString& arriving, const QString& text, int at,
+                                             int replaced) const {
+    if (!keyFilter_) return arriving;
+    // Each character as if typed in turn: the first over the replaced span,
+    // each seeing the text that the ones before it left.
+    QString now = text;
+    QString taken;
+    for (const QChar c : arriving) {
+        // Not even the backspace that a filter admits as a key has a place in
+        // arriving text.
+        if (c.category() == QChar::Other_Control) return std::nullopt;
+        const std::optional<QChar> entered = Entered(c, now);
+        if (!entered) return std::nullopt;
+        now.replace(at, replaced, *entered);
+        ++at;
+        replaced = 0;
+        taken += *entered;
+    }
+    return taken;
 }
 
 void CheckedEdit::keyPressEvent(QKeyEvent* event) {
-    const std::optional<QChar> typed = TypedCharacter(*event);
-    if (typed && !Admits(*typed)) {
+    const std::optional<QString> typed = keyFilter_ ? TypedText(*event) : std::nullopt;
+    if (!typed) {
+        LimitedEdit::keyPressEvent(event);
+        return;
+    }
+    if (typed->size() > 1) {
+        // Several characters in one press (a compose sequence, a tool): all of them or none.
+        event->accept();
+        InsertArriving(*typed);
+        return;
+    }
+    const QChar c = typed->front();
+    const std::optional<QChar> entered = Entered(c, text());
+    if (!entered) {
         event->accept();  // dropped: neither the field nor its window sees the key
         return;
     }
-    LimitedEdit::keyPressEvent(event);
-}
-
-void CheckedEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const QString commit = event->commitString();
-    if (!keyFilter_ || commit.isEmpty()) {
-        LimitedEdit::inputMethodEvent(event);
+    if (*entered == c) {
+        LimitedEdit::keyPressEvent(event);
         return;
     }
-    // Each committed character goes through the hook on its own, so the hook
-    // sees the text as the characters before it left it.
-    bool first = true;
-    for (const QChar c : commit) {
-        if (!Admits(c)) continue;
-        QInputMethodEvent one;
-        if (first) {
-            one.setCommitString(QString(c), event->replacementStart(), event->replacementLength());
-        } else {
-            one.setCommitString(QString(c));
-        }
-        first = false;
-        LimitedEdit::inputMethodEvent(&one);
-    }
-    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
-        QInputMethodEvent rest(event->preeditString(), event->attributes());
-        LimitedEdit::inputMethodEvent(&rest);
-    }
-    event->accept();
+    // Another character in its place: the field sees that one typed.
+    QKeyEvent instead(event->type(), event->key(), event->modifiers(), QString(*entered), event->isAutoRepeat(),
+                      event->count());
+    LimitedEdit::keyPressEvent(&instead);
+    event->setAccepted(instead.isAccepted());
 }
 
 void CheckedEdit::focusInEvent(QFocusEvent* event) {

@@ -1,12 +1,18 @@
 #pragma once
-// The edit of the original form library as the input fields use it: a length
-// limit, a key hook that sees each typed character and may drop it, and an exit
-// event raised when the focus leaves the field for another control of its
-// window. A check on the exit may give the focus back (ReturnFocus); the click
-// that moved the focus away then does not act.
+// An input field that keeps unusable characters out and checks its value when
+// it is left: a length limit, a key filter that sees each typed character and
+// may drop it or enter another one in its place, and an exit event raised when
+// the focus leaves the field for another control of its window. Text that
+// arrives whole (pasted, dropped, committed by an input method, or several
+// characters in one key press) is taken only when every character, in turn,
+// passes the filter as if typed; else it is refused whole with a beep, so no
+// way of bringing text in gets round the filter. A check on the exit may give
+// the focus back (ReturnFocus); the click that moved the focus away then does
+// not act.
 #include "platform/limited_edit.h"
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -17,9 +23,10 @@ public:
     static constexpr int kNoMaximum = 32767;
 
     // Sees each typed character (Backspace as 8, Enter as 13, Escape as 27,
-    // Ctrl with a letter as that letter's control character) before the field
-    // acts on it; returns false to drop it.
-    using KeyFilter = std::function<bool(QChar typed, const CheckedEdit& edit)>;
+    // Ctrl with a letter as that letter's control character) and the field's
+    // whole text before it, selection included; returns the character the
+    // field takes for it, or none to drop it.
+    using KeyFilter = std::function<std::optional<QChar>(QChar typed, const QString& text)>;
 
     explicit CheckedEdit(int maxLength = kNoMaximum, QWidget* parent = nullptr);
 
@@ -34,12 +41,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    std::optional<QString> Filtered(const QString& arriving, const QString& text, int at,
+                                    int replaced) const override;
+
 private:
-    bool Admits(QChar typed) const;
+    std::optional<QChar> Entered(QChar typed, const QString& text) const;
 
     KeyFilter keyFilter_;
     std::function<void()> exitHandler_;

@@ -1,8 +1,12 @@
 #pragma once
-// The edit of the original form library with a limit on its length: the limit
-// holds for what the user types, pastes (also the X11 selection with the middle
-// button) or drops, while a text set from code is kept whole, however long
-// (QLineEdit's maxLength would cut it).
+// A single-line edit whose length limit holds for every way the user brings
+// text in: typing, the context menu's Paste, the paste keys, the middle-button
+// paste of the X11 selection, a drop and an input method. Text that would make
+// the field longer than the limit is refused whole, with a beep, and the field
+// stays as it was. A text set from code is kept whole, past the limit, where
+// QLineEdit's own maxLength would cut it: the windows show stored texts as
+// they were saved.
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <functional>
@@ -18,6 +22,10 @@ public:
     int MaxLength() const { return maxLength_; }
 
 protected:
+    // Brings text in as the user's paste does: at the cursor, over the
+    // selection, all of it or nothing. Returns whether it was taken.
+    bool InsertArriving(const QString& arriving);
+
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -27,9 +35,22 @@ protected:
     // the platform has no selection.
     virtual std::optional<QString> SelectionText() const;
 
-private:
+    // What the field would take of `arriving`, put at `at` into `text` in place
+    // of its `replaced` characters: here the text itself; a field with a key
+    // filter puts it through the filter. None refuses it.
+    virtual std::optional<QString> Filtered(const QString& arriving, const QString& text, int at,
+                                            int replaced) const;
+    // The text the field takes of `arriving` in that place, or none when the
+    // filter or the length limit refuses it; a refusal beeps.
+    std::optional<QString> Take(const QString& arriving, const QString& text, int at, int replaced) const;
     // Runs a user edit and takes it back when it made the text longer than the limit.
     void Limited(const std::function<void()>& edit);
+
+private:
+    void PasteFrom(QClipboard::Mode mode);
+    // Where the user's insertion goes: the selection, or the cursor.
+    int InsertionStart() const;
+    int InsertionReplaced() const;
 
     int maxLength_;
 };

@@ -16,23 +16,31 @@ bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool IsDigitOrBackspace(QChar c) { return IsAsciiDigit(c) || c == kBackspace; }
 
+std::optional<QChar> Admitted(QChar typed, bool admitted) {
+    if (admitted) return typed;
+    return std::nullopt;
+}
+
 } // namespace
 
-bool DecimalFilter(QChar typed, const platform::CheckedEdit& edit) {
-    if (IsDigitOrBackspace(typed)) return true;
-    // The whole text counts, whatever is selected.
+std::optional<QChar> DecimalFilter(QChar typed, const QString& text) {
+    if (IsDigitOrBackspace(typed)) return typed;
     const QString separator = QLocale().decimalPoint();
-    return separator.size() == 1 && typed == separator.front() && !edit.text().contains(separator);
+    if (separator.size() != 1) return std::nullopt;
+    const bool separatorKey = typed == separator.front() || typed == u'.' || typed == u',';
+    // The whole text counts, whatever is selected.
+    if (!separatorKey || text.contains(separator)) return std::nullopt;
+    return separator.front();
 }
 
-bool IntegerFilter(QChar typed, const platform::CheckedEdit&) { return IsDigitOrBackspace(typed); }
+std::optional<QChar> IntegerFilter(QChar typed, const QString&) { return Admitted(typed, IsDigitOrBackspace(typed)); }
 
-bool ClassFilter(QChar typed, const platform::CheckedEdit&) {
-    return typed == u'0' || typed == u'1' || typed == kBackspace;
+std::optional<QChar> ClassFilter(QChar typed, const QString&) {
+    return Admitted(typed, typed == u'0' || typed == u'1' || typed == kBackspace);
 }
 
-bool FormulaFilter(QChar typed, const platform::CheckedEdit&) {
-    return IsDigitOrBackspace(typed) || typed == u'*' || typed == u'n' || typed == u'N';
+std::optional<QChar> FormulaFilter(QChar typed, const QString&) {
+    return Admitted(typed, IsDigitOrBackspace(typed) || typed == u'*' || typed == u'n' || typed == u'N');
 }
 
 void RefuseValue(platform::CheckedEdit& edit) {

@@ -6,6 +6,7 @@
 
 #include <QStringView>
 #include <functional>
+#include <optional>
 
 namespace dorvik {
 
@@ -15,15 +16,18 @@ inline constexpr QStringView kInvalidValue = u"Неверное значение
 
 // Key filters. Only ASCII digits, backspace, '*', 'n', 'N' and the system's
 // decimal separator can pass: a digit of another script would fail the
-// conversion later.
-//   decimal: digits, backspace, the separator while the text holds none
+// conversion later. Each gets the field's whole text before the character.
+//   decimal: digits, backspace, the separator while the text holds none; '.'
+//            and ',' are both the separator's key, so a point typed under a
+//            comma separator (or the other way round) enters the separator
+//            and does not vanish, turning "0.2" into "02"
 //   integer: digits, backspace
 //   class:   '0', '1', backspace
 //   formula: digits, backspace, '*', 'n', 'N'
-bool DecimalFilter(QChar typed, const platform::CheckedEdit& edit);
-bool IntegerFilter(QChar typed, const platform::CheckedEdit& edit);
-bool ClassFilter(QChar typed, const platform::CheckedEdit& edit);
-bool FormulaFilter(QChar typed, const platform::CheckedEdit& edit);
+std::optional<QChar> DecimalFilter(QChar typed, const QString& text);
+std::optional<QChar> IntegerFilter(QChar typed, const QString& text);
+std::optional<QChar> ClassFilter(QChar typed, const QString& text);
+std::optional<QChar> FormulaFilter(QChar typed, const QString& text);
 
 // Shows kInvalidValue and gives the focus back to the field; when the field is
 // being left by a click, the click does not act.

@@ -1,5 +1,6 @@
 #include "forms/fields.h"
 #include "platform/form.h"
+#include "support/arriving_text.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using platform::CheckedEdit;
+using SelectionField = testing_support::WithSelection<CheckedEdit>;
 
 namespace {
 
@@ -26,7 +29,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         auto* layout = new QVBoxLayout(&window);
         before = new CheckedEdit();
-        field = new CheckedEdit();
+        field = new SelectionField();
         after = new CheckedEdit();
         calculate = new QPushButton(QStringLiteral("Расчет"));
         for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(field),
@@ -51,7 +54,7 @@ protected:
     testing_support::ScriptedDialogs dialogs;
     platform::Form window{QStringLiteral("host")};
     CheckedEdit* before = nullptr;
-    CheckedEdit* field = nullptr;
+    SelectionField* field = nullptr;
     CheckedEdit* after = nullptr;
     QPushButton* calculate = nullptr;
     int calculations = 0;
@@ -81,7 +84,7 @@ TEST_F(FieldsTest, EachFilterAdmitsOnlyItsCharacters) {
         {"9", Qt::Key_9, none, QStringLiteral("9"), "dif"},
         {"arabic-indic 3", 0x0663, none, QStringLiteral("٣"), ""},
         {"comma (the separator)", Qt::Key_Comma, none, QStringLiteral(","), "d"},
-        {"point", Qt::Key_Period, none, QStringLiteral("."), ""},
+        {"point", Qt::Key_Period, none, QStringLiteral("."), "d"},
         {"backspace", Qt::Key_Backspace, none, QStringLiteral("\b"), "dicf"},
         {"a", Qt::Key_A, none, QStringLiteral("a"), ""},
         {"cyrillic zhe", 0x0416, none, QStringLiteral("ж"), ""},
@@ -108,8 +111,10 @@ TEST_F(FieldsTest, EachFilterAdmitsOnlyItsCharacters) {
             field->selectAll();
             Press(field, k.key, k.text, k.modifiers);
             const bool admitted = std::strchr(k.admittedBy, f.name) != nullptr;
+            // The point is the key of the comma separator too.
+            const QString entered = k.key == Qt::Key_Period ? QStringLiteral(",") : k.text;
             const QString expected =
-                !admitted ? QStringLiteral("1") : k.key == Qt::Key_Backspace ? QString() : k.text;
+                !admitted ? QStringLiteral("1") : k.key == Qt::Key_Backspace ? QString() : entered;
             EXPECT_EQ(field->text(), expected) << f.name << " filter, " << k.label;
         }
     }
@@ -218,6 +223,83 @@ TEST_F(FieldsTest, ARefusalOutsideAnExitOnlyGivesTheFocusBack) {
     EXPECT_EQ(dialogs.Messages(), QStringList{kRefusal});
     QTest::mouseClick(calculate, Qt::LeftButton);  // no click is waiting to be swallowed
     EXPECT_EQ(calculations, 2);
+}
+
+// Pasted, dropped, committed or carried by one key press, a text goes in whole
+// when each of its characters in turn passes the field's filter, and not at all
+// otherwise.
+TEST_F(FieldsTest, ArrivingTextIsTakenWholeOnlyWhenEachCharacterPassesTheFilter) {
+    using Bring = std::function<void(SelectionField*, const QString&)>;
+    const std::pair<const char*, Bring> ways[] = {
+        {"context menu", [](SelectionField* e, const QString& t) { testing_support::PasteFromContextMenu(e, t); }},
+        {"shift+insert",
+         [](SelectionField* e, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"middle button", [](SelectionField* e, const QString& t) { e->PasteSelection(t); }},
+        {"drop", testing_support::Drop},
+        {"one key press", testing_support::PressCarrying},
+        {"input method", testing_support::CommitInputMethod},
+    };
+    struct Case {
+        char filter;
+        const char* before;
+        const char* arriving;
+        const char* after;
+    };
+    const Case cases[] = {
+        {'d', "1", "2,5", "12,5"},
+        {'d', "", "0.2", "0,2"},  // the point is the separator's key
+        {'d', "1,5", "5,5", "1,5"},
+        {'d', "1", "2,,5", "1"},
+        {'d', "1", "2.,5", "1"},
+        {'d', "", "-100000", ""},
+        {'d', "", "1e5", ""},
+        {'d', "7", "5\b", "7"},  // a backspace has no place in a text
+        {'i', "2", "50", "250"},
+        {'i', "", "-5", ""},
+        {'i', "", "2,5", ""},
+        {'c', "", "1", "1"},
+        {'c', "", "2", ""},
+        {'f', "10", "*N", "10*N"},
+        {'f', "", "10*n", "10*n"},
+        {'f', "", "n+1", ""},
+        {'f', "", "n ", ""},
+    };
+    const auto filter = [](char name) -> CheckedEdit::KeyFilter {
+        switch (name) {
+        case 'd': return dorvik::DecimalFilter;
+        case 'i': return dorvik::IntegerFilter;
+        case 'c': return dorvik::ClassFilter;
+        default: return dorvik::FormulaFilter;
+        }
+    };
+    for (const auto& [way, bring] : ways) {
+        for (const Case& c : cases) {
+            dorvik::WireField(field, filter(c.filter), dorvik::CheckEmpty);
+            field->setText(QString::fromUtf8(c.before));
+            field->setFocus();
+            field->end(false);
+            bring(field, QString::fromUtf8(c.arriving));
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.after)) << way << ": " << c.filter << " \"" << c.arriving << '"';
+        }
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The length limit holds for arriving text as for typing.
+TEST_F(FieldsTest, ArrivingTextPastTheMaximumLengthIsRefusedWhole) {
+    SelectionField lab(4, &window);
+    dorvik::WireField(&lab, dorvik::IntegerFilter, dorvik::CheckEmptyOrZero);
+    lab.setText(QStringLiteral("250"));
+    ASSERT_TRUE(testing_support::PasteFromContextMenu(&lab, QStringLiteral("0")));
+    EXPECT_EQ(lab.text(), QStringLiteral("2500"));
+    lab.clear();
+    ASSERT_TRUE(testing_support::PasteFromContextMenu(&lab, QStringLiteral("25000")));
+    EXPECT_EQ(lab.text(), QString());
+    testing_support::CommitInputMethod(&lab, QStringLiteral("25000"));
+    EXPECT_EQ(lab.text(), QString());
 }
 
 } // namespace

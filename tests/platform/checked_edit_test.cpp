@@ -70,9 +70,9 @@ protected:
 
 TEST_F(CheckedEditTest, HookSeesEachTypedCharacterWithControlKeysAsTheirCodes) {
     std::vector<char16_t> seen;
-    first->SetKeyFilter([&](QChar typed, const CheckedEdit&) {
+    first->SetKeyFilter([&](QChar typed, const QString&) -> std::optional<QChar> {
         seen.push_back(typed.unicode());
-        return false;
+        return std::nullopt;
     });
     struct Case {
         int key;
@@ -112,7 +112,10 @@ TEST_F(CheckedEditTest, HookSeesEachTypedCharacterWithControlKeysAsTheirCodes) {
 }
 
 TEST_F(CheckedEditTest, DroppedCharactersLeaveTheTextWhileEditingKeysStillWork) {
-    first->SetKeyFilter([](QChar typed, const CheckedEdit&) { return typed == u'1'; });
+    first->SetKeyFilter([](QChar typed, const QString&) -> std::optional<QChar> {
+        if (typed == u'1') return typed;
+        return std::nullopt;
+    });
     first->setText(QStringLiteral("abc"));
     QTest::keyClicks(first, "x1-");
     EXPECT_EQ(first->text(), QStringLiteral("abc1"));
@@ -126,19 +129,45 @@ TEST_F(CheckedEditTest, DroppedCharactersLeaveTheTextWhileEditingKeysStillWork) 
     EXPECT_EQ(first->text(), QStringLiteral("b11"));
 }
 
-TEST_F(CheckedEditTest, InputMethodCommitsGoThroughTheHookCharacterByCharacter) {
-    // The hook admits a second "5" only when the text holds none yet.
-    first->SetKeyFilter([](QChar typed, const CheckedEdit& edit) {
-        return typed == u'5' && !edit.text().contains(u'5');
+// The hook admits a "5" only while the text holds none, and enters "7" for an "x".
+TEST_F(CheckedEditTest, ArrivingTextGoesThroughTheHookAsTypedAndIsTakenWholeOrNotAtAll) {
+    std::vector<QString> seen;
+    first->SetKeyFilter([&](QChar typed, const QString& text) -> std::optional<QChar> {
+        seen.push_back(text);
+        if (typed == u'x') return u'7';
+        if (typed == u'5' && !text.contains(u'5')) return typed;
+        return std::nullopt;
     });
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("x55"));
-    QApplication::sendEvent(first, &commit);
-    EXPECT_EQ(first->text(), QStringLiteral("5"));
+    const auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(first, &event);
+    };
+    struct Case { QString arriving; QString after; };
+    const Case cases[] = {
+        {QStringLiteral("x5"), QStringLiteral("a75")},
+        {QStringLiteral("55"), QStringLiteral("ab")},     // the second sees the first
+        {QStringLiteral("5\b"), QStringLiteral("ab")},    // a control character
+        {QStringLiteral("x5x7"), QStringLiteral("ab")},   // the last is refused
+    };
+    for (const Case& c : cases) {
+        first->setText(QStringLiteral("ab"));
+        first->setSelection(1, 1);
+        seen.clear();
+        commit(c.arriving);
+        EXPECT_EQ(first->text(), c.after) << c.arriving.toStdString();
+    }
+    // The first character sees the whole text, the next ones what it left.
+    first->setText(QStringLiteral("ab"));
+    first->setSelection(1, 1);
+    seen.clear();
+    commit(QStringLiteral("x5"));
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("ab"), QStringLiteral("a7")}));
+    EXPECT_EQ(first->cursorPosition(), 3);
 }
 
 TEST_F(CheckedEditTest, TypingStopsAtTheMaximumLengthAndATextFromCodeIsKeptWhole) {
-    first->SetKeyFilter([](QChar, const CheckedEdit&) { return true; });
+    first->SetKeyFilter([](QChar typed, const QString&) { return std::optional<QChar>(typed); });
     QTest::keyClicks(first, "12345");
     EXPECT_EQ(first->text(), QStringLiteral("1234"));
     first->setText(QStringLiteral("123456"));

@@ -1,25 +1,12 @@
 #include "platform/limited_edit.h"
+#include "support/arriving_text.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Pastes the real selection where the platform has one; elsewhere (the
-// offscreen platform) the text a selection would hold, through the same paste.
-class SelectionEdit : public platform::LimitedEdit {
-public:
-    using LimitedEdit::LimitedEdit;
-    QString selection;
-
-protected:
-    std::optional<QString> SelectionText() const override {
-        if (QGuiApplication::clipboard()->supportsSelection()) return LimitedEdit::SelectionText();
-        return selection;
-    }
-};
+using SelectionEdit = testing_support::WithSelection<platform::LimitedEdit>;
 
 TEST(LimitedEditTest, MiddleButtonPasteOfTheSelectionKeepsTheLimit) {
     struct Case { int length; int after; };
@@ -29,13 +16,34 @@ TEST(LimitedEditTest, MiddleButtonPasteOfTheSelectionKeepsTheLimit) {
         edit.setText(QStringLiteral("abc"));
         edit.show();  // the click may go through the window system
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
-        const QString pasted(c.length, QChar(u'Ж'));
-        edit.selection = pasted;
-        if (QGuiApplication::clipboard()->supportsSelection())
-            QGuiApplication::clipboard()->setText(pasted, QClipboard::Selection);
-        QTest::mouseClick(&edit, Qt::MiddleButton);
+        edit.PasteSelection(QString(c.length, QChar(u'Ж')));
         EXPECT_EQ(edit.text().size(), c.after) << c.length;
         EXPECT_TRUE(edit.text().startsWith(QStringLiteral("abc"))) << c.length;
+    }
+}
+
+// The context menu's Paste and Shift+Insert keep the limit, and so does the
+// longest text a line edit holds at all: past it the text is refused, not cut.
+TEST(LimitedEditTest, PastedTextPastTheLimitIsRefusedWhole) {
+    struct Case { int limit; int before; int pasted; int after; };
+    const Case cases[] = {
+        {40, 3, 37, 40}, {40, 3, 38, 3}, {40, 0, 60, 0}, {32767, 0, 32767, 32767}, {32767, 1, 40000, 1},
+    };
+    for (const bool byMenu : {true, false}) {
+        for (const Case& c : cases) {
+            platform::LimitedEdit edit(c.limit);
+            edit.setText(QString(c.before, u'a'));
+            edit.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+            const QString pasted(c.pasted, u'Ж');
+            if (byMenu) {
+                ASSERT_TRUE(testing_support::PasteFromContextMenu(&edit, pasted));
+            } else {
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+            }
+            EXPECT_EQ(edit.text().size(), c.after) << c.limit << " " << c.pasted << " by menu " << byMenu;
+        }
     }
 }
 

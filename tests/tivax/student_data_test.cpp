@@ -6,6 +6,7 @@
 #include "model/texts_file.h"
 #include "platform/limited_edit.h"
 #include "platform/spin_edit.h"
+#include "support/arriving_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,19 @@ TEST_F(StudentDataTest, TypingStopsAtFortyCharactersButALongerLabelIsKeptWhole) 
     Form9->Edit2->clear();
     QTest::keyClicks(Form9->Edit2, QString(45, QLatin1Char('g')));
     EXPECT_EQ(Form9->Edit2->text(), QString(40, QLatin1Char('g')));
+}
+
+// A paste from the context menu keeps the limit: refused whole past it.
+TEST_F(StudentDataTest, APastePastFortyCharactersIsRefusedWhole) {
+    Form9->Show();
+    for (platform::LimitedEdit* field : {Form9->Edit1, Form9->Edit2, Form9->Edit3}) {
+        field->setText(QStringLiteral("Ли"));
+        field->end(false);
+        ASSERT_TRUE(testing_support::PasteFromContextMenu(field, QString(60, QChar(u'Ж'))));
+        EXPECT_EQ(field->text(), QStringLiteral("Ли"));
+        ASSERT_TRUE(testing_support::PasteFromContextMenu(field, QString(38, QChar(u'Ж'))));
+        EXPECT_EQ(field->text().size(), 40);
+    }
 }
 
 // Enter in any field presses "OK", as in a dialog; Escape leaves the window open.
