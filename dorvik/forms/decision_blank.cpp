@@ -6,6 +6,7 @@
 #include "forms/quarterly_report.h"
 #include "forms/statistics.h"
 #include "model/game_model.h"
+#include "model/game_turn.h"
 #include "platform/checked_edit.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_text.h"
@@ -245,8 +246,7 @@ void TForm211::FormActivate() {
     GameOver.Clear();
     const int f = Form21->CurrentFirm;
     const FirmAccount& a = Form21->Account(f);
-    // A sum of exactly 0 is still solvent.
-    if (a.Cash * 2.0 + a.FixedAssets * 0.25 < 0) {
+    if (Bankrupt(a)) {
         platform::ShowMessage(QStringLiteral("Ваша фирма банкрот. Игра окончена!"));
         GameOver[f] = 1;
         return;

@@ -16,6 +16,12 @@
 
 namespace dorvik {
 
+// The credit check's production cost and spending of the decisions the
+// account holds, stored in ProductionCost and Spending.
+void PlanSpending(FirmAccount& account);
+// The largest credit the account can get: its cash and a quarter of its fixed assets.
+platform::Ext CreditLimitOf(const FirmAccount& account);
+
 // Capacity and credit check of the current firm's decisions: CreditOk 1 when
 // the quarter's spending is covered, by cash or by a credit the player takes.
 void Credit(GameState& state, GameValues& values);

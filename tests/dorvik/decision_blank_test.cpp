@@ -176,7 +176,16 @@ TEST_F(BlankTest, ADesignAcceptedAtTheOpeningShowsAtOnceAndReturningStoresNothin
 TEST_F(BlankTest, BankruptcyBelowZeroOnlyAndThenTheTurnNeverPasses) {
     Play([this](TForm21* report) {
         FirmAccount& a = report->Account(1);
-        a.Cash = -2500;  // 2 x -2500 + 20000 / 4 is exactly 0
+        // 2 x -2500 + 20000 / 4 is exactly 0, but even a turn of nothing but
+        // the fixed 100 of production asks 2600 of credit against a limit of 2500.
+        a.Cash = -2500;
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 1);
+            b->Button2->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Ваша фирма банкрот. Игра окончена!"});
+        dialogs.Clear();
+        a.FixedAssets = 20400;  // a limit of 2600: that turn passes
         Blank([](TForm211* b) {
             EXPECT_EQ(b->GameOver[1], 0);
             b->Button2->click();
@@ -186,6 +195,7 @@ TEST_F(BlankTest, BankruptcyBelowZeroOnlyAndThenTheTurnNeverPasses) {
         GiveSecondProcessor(a, 1);
         Blank([](TForm211* b) { b->Button2->click(); });
         a.Mp2State = 0;
+        a.FixedAssets = 20000;
         a.Cash = -2501;
         a.ResearchSum = 1000;
         const std::vector<long double> before = Values(a);
@@ -388,5 +398,89 @@ TEST_F(BlankTest, ABankruptFirstOpeningShowsTheOneProcessorLayout) {
             EXPECT_EQ(b->Edit6->text(), "50");
             b->Button2->click();
         });
+    });
+}
+
+namespace {
+const QString kBankrupt = QStringLiteral("Ваша фирма банкрот. Игра окончена!");
+}
+
+TEST_F(BlankTest, AFirmOnTheEdgePassesItsTurnOfNothingWithTheCredit) {
+    Play([this](TForm21* report) {
+        FirmAccount& a = report->Account(1);
+        a.Cash = -2500;
+        a.FixedAssets = 20400;
+        dialogs.AnswerMessages({MsgResult::Yes});
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 0);
+            for (platform::CheckedEdit* edit : {b->Edit6, b->Edit7, b->Edit8, b->Edit9, b->Edit10}) Type(edit, "0");
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Дефицит денежных средств: 2600,0$\r              Берете кредит?"});
+        EXPECT_EQ(report->CurrentFirm, 2);
+        EXPECT_EQ(a.Cash, platform::Ext(100));
+    });
+}
+
+// Two games from their start in which the firm's decisions leave it where no
+// press could pass the credit check: it is found bankrupt when it next opens
+// its blank, and the turn goes no further.
+TEST_F(BlankTest, AFirmWithNoTurnLeftIsBankruptAtItsNextOpening) {
+    Play([this](TForm21* report) {
+        // Nothing made, nothing advertised, 8550 of R&D on credit.
+        dialogs.AnswerMessages({MsgResult::Yes});
+        Blank([](TForm211* b) {
+            Type(b->Edit7, "0");
+            Type(b->Edit9, "0");
+            Type(b->Edit10, "8550");
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Дефицит денежных средств: 2250,0$\r              Берете кредит?"});
+        Confirm();
+        const FirmAccount& a = report->Account(1);
+        EXPECT_EQ(a.Cash, platform::Ext(-2475));
+        EXPECT_EQ(a.FixedAssets, platform::Ext(20000));
+        dialogs.Clear();
+        for (auto button : {&TForm211::Button1, &TForm211::Button2}) {
+            Blank([&](TForm211* b) {
+                EXPECT_EQ(b->GameOver[1], 1);
+                (b->*button)->click();
+            });
+            EXPECT_EQ(report->CurrentFirm, 1);
+            EXPECT_EQ(report->Account(1).Quarter, platform::Ext(2));
+        }
+        EXPECT_EQ(dialogs.Messages(), (QStringList{kBankrupt, kBankrupt}));
+    });
+}
+
+TEST_F(BlankTest, AFirmWhoseLaunchInvestmentLeavesNoTurnIsBankruptAtItsNextOpening) {
+    Play([this](TForm21* report) {
+        Blank([](TForm211* b) {
+            Type(b->Edit10, "900");
+            b->Button1->click();
+        });
+        Confirm();
+        // The offer, the size 1,0, the design's parameters, the launch message, the credit.
+        dialogs.AnswerMessages({MsgResult::Yes, MsgResult::Yes, MsgResult::Yes});
+        dialogs.AnswerInputs({QString("1,0")});
+        Blank([](TForm211* b) {
+            Type(b->Edit8, "3000");
+            Type(b->Edit10, "4494");
+            b->Button1->click();
+            EXPECT_TRUE(b->ModalRunEnding());
+        });
+        EXPECT_TRUE(dialogs.messageAnswers.empty());
+        Confirm();
+        const FirmAccount& a = report->Account(1);
+        EXPECT_EQ(a.Mp2State, platform::Ext(2));
+        EXPECT_EQ(a.Invest2, platform::Ext(3000));
+        dialogs.Clear();
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 1);
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{kBankrupt});
+        EXPECT_EQ(report->CurrentFirm, 1);
+        EXPECT_EQ(a.Quarter, platform::Ext(3));
     });
 }

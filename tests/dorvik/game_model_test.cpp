@@ -1,4 +1,5 @@
 #include "model/game_model.h"
+#include "model/game_turn.h"
 #include "platform/errors.h"
 #include "platform/fixed_text.h"
 #include "support/scripted_dialogs.h"
@@ -196,6 +197,39 @@ TEST_F(CreditTest, ADeficitOverTheLimitIsRefusedWithTheExcess) {
     EXPECT_EQ(Current().CreditTaken, 1);
     EXPECT_EQ(Current().CreditLimit, 6000);
     EXPECT_EQ(Current().Cash, 1000);
+}
+
+// ---- Bankruptcy ----
+
+TEST_F(GameModelTest, BankruptWhenEvenTheCheapestTurnNeedsMoreThanTheCreditLimit) {
+    // The cheapest turn spends the fixed 100 of production, in state 2 with the
+    // running launch investment: cash -2500 leaves a deficit of 2600 (3600),
+    // which a quarter of the fixed assets must cover with the cash.
+    const struct {
+        int state;
+        long double cash, fixedAssets, invest2;
+        bool bankrupt;
+    } cases[] = {
+        {0, -2500, 20400, 0, false},      // room exactly 0
+        {0, -2500, 20399.6L, 0, true},    // room -0.1
+        {0, -2500, 20000, 0, true},       // 2 x cash + assets / 4 is exactly 0, room -100
+        {0, 100, 0, 0, false},            // the cash pays the cheapest turn
+        {1, -2500, 20400, 5000, false},   // the second processor's investment is a decision
+        {2, -2500, 24400, 1000, false},   // room exactly 0 with the running total
+        {2, -2500, 24399.6L, 1000, true}, // room -0.1
+        {2, -2500, 20400, 1000, true},    // solvent in state 0, not with the running total
+        {0, -2600, 20800, 0, true},       // the first test: 2 x cash + assets / 4 below 0
+    };
+    for (const auto& c : cases) {
+        FirmAccount& a = Current();
+        a.Mp2State = c.state, a.Cash = c.cash, a.FixedAssets = c.fixedAssets, a.Invest2 = c.invest2;
+        a.Output2 = 0, a.Advert2 = 0;
+        const FirmAccount before = a;
+        EXPECT_EQ(dorvik::Bankrupt(a), c.bankrupt)
+            << c.state << " " << static_cast<double>(c.cash) << " " << static_cast<double>(c.fixedAssets);
+        for (int j = 1; j <= dorvik::kAccountValueCount; ++j) EXPECT_EQ(a.Value(j), before.Value(j)) << j;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // ---- Counter ----

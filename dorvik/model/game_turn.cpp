@@ -1,0 +1,75 @@
+#include "model/game_turn.h"
+
+#include "model/game_model.h"
+
+#include <vector>
+
+namespace dorvik {
+
+namespace {
+
+using E = DecisionEdit;
+using U = DecisionUse;
+using A = FirmAccount;
+
+// One processor: the right column.
+constexpr DecisionCell kOneProcessor[] = {
+    {E::Edit6, &A::Margin1, U::Holds}, {E::Edit7, &A::Output1, U::Holds}, {E::Edit8, &A::Invest1, U::Holds},
+    {E::Edit9, &A::Advert1, U::Holds}, {E::Edit10, &A::Research, U::Holds},
+};
+// Two processors: the first on the left, the second on the right.
+constexpr DecisionCell kTwoProcessors[] = {
+    {E::Edit1, &A::Margin1, U::Holds}, {E::Edit2, &A::Output1, U::Holds}, {E::Edit3, &A::Invest1, U::Holds},
+    {E::Edit4, &A::Advert1, U::Holds}, {E::Edit6, &A::Margin2, U::Holds}, {E::Edit7, &A::Output2, U::Holds},
+    {E::Edit8, &A::Invest2, U::Holds}, {E::Edit9, &A::Advert2, U::Holds}, {E::Edit10, &A::Research, U::Holds},
+};
+// The second processor designed: the right column only collects its launch
+// investment (and R&D); its other edits are hidden.
+constexpr DecisionCell kDesigned[] = {
+    {E::Edit1, &A::Margin1, U::Holds}, {E::Edit2, &A::Output1, U::Holds}, {E::Edit3, &A::Invest1, U::Holds},
+    {E::Edit4, &A::Advert1, U::Holds}, {E::Edit8, &A::Invest2, U::Adds},  {E::Edit10, &A::Research, U::Holds},
+    {E::Edit6, &A::Margin2, U::Shows}, {E::Edit7, &A::Output2, U::Shows}, {E::Edit9, &A::Advert2, U::Shows},
+};
+
+} // namespace
+
+std::span<const DecisionCell> DecisionCells(const FirmAccount& account) {
+    if (account.Mp2State == 2) return kDesigned;
+    if (account.Mp2State > 0) return kTwoProcessors;
+    return kOneProcessor;
+}
+
+void StoreDecisions(FirmAccount& account, const TypedDecisions& typed, const FirmAccount& atOpening) {
+    struct Stored {
+        Real48 FirmAccount::*value;
+        Real48 number;
+    };
+    std::vector<Stored> stored;
+    for (const DecisionCell& cell : DecisionCells(account)) {
+        const platform::Ext number = typed[static_cast<size_t>(cell.edit)];
+        if (cell.use == U::Holds) stored.push_back({cell.value, number});
+        if (cell.use == U::Adds) stored.push_back({cell.value, atOpening.*cell.value + number});
+    }
+    for (const Stored& s : stored) account.*s.value = s.number;
+}
+
+void PutBackDecisions(FirmAccount& account, const FirmAccount& atOpening) {
+    for (const DecisionCell& cell : DecisionCells(account))
+        if (cell.use != U::Shows) account.*cell.value = atOpening.*cell.value;
+}
+
+bool Bankrupt(const FirmAccount& account) {
+    // A sum of exactly 0 is still solvent by this first test.
+    if (account.Cash * 2.0L + account.FixedAssets * 0.25L < 0) return true;
+    // The cheapest turn, held as the credit check would hold it.
+    FirmAccount cheapest = account;
+    StoreDecisions(cheapest, TypedDecisions{}, account);
+    PlanSpending(cheapest);
+    if (cheapest.Spending <= cheapest.Cash) return false;
+    cheapest.Deficit = cheapest.Spending - cheapest.Cash;
+    cheapest.CreditLimit = CreditLimitOf(cheapest);
+    const Real48 room = cheapest.CreditLimit - cheapest.Deficit;
+    return room < 0;
+}
+
+} // namespace dorvik
