@@ -201,7 +201,7 @@ void TForm211::FormCreate() {
 }
 
 void TForm211::FormShow() {
-    invest2AtOpening_ = Form21->Current().Invest2;
+    atOpening_ = Form21->Current();
     FillBlank();
 }
 
@@ -268,48 +268,19 @@ void TForm211::Button1Click() {
 
 bool TForm211::TakeTurn(int firm) {
     FirmAccount& a = Form21->Account(firm);
-    const bool designed = a.Mp2State == 2;
-
-    // Every field is converted, and rounded as it will be stored, before any
-    // goes into the account: a field that fails leaves the account as it was.
-    struct Decision {
-        Real48 FirmAccount::*field;
-        Real48 value;
-    };
-    std::vector<Decision> decisions;
-    const auto typed = [&](platform::CheckedEdit* edit, Real48 FirmAccount::*field) {
-        decisions.push_back({field, Real48(platform::StrToFloat(edit->text()))});
-    };
-    if (a.Mp2State > 0) {
-        typed(Edit1, &FirmAccount::Margin1);
-        typed(Edit2, &FirmAccount::Output1);
-        typed(Edit3, &FirmAccount::Invest1);
-        typed(Edit4, &FirmAccount::Advert1);
-    }
-    if (designed) {
-        // The launch investment collects; a refused try adds nothing to it.
-        decisions.push_back({&FirmAccount::Invest2, Real48(invest2AtOpening_ + platform::StrToFloat(Edit8->text()))});
-    } else if (a.Mp2State > 0) {
-        typed(Edit6, &FirmAccount::Margin2);
-        typed(Edit7, &FirmAccount::Output2);
-        typed(Edit8, &FirmAccount::Invest2);
-        typed(Edit9, &FirmAccount::Advert2);
-    } else {
-        typed(Edit6, &FirmAccount::Margin1);
-        typed(Edit7, &FirmAccount::Output1);
-        typed(Edit8, &FirmAccount::Invest1);
-        typed(Edit9, &FirmAccount::Advert1);
-    }
-    typed(Edit10, &FirmAccount::Research);
+    TypedDecisions typed{};
+    for (const DecisionCell& cell : DecisionCells(a))
+        if (cell.use != DecisionUse::Shows) typed[static_cast<size_t>(cell.edit)] = platform::StrToFloat(Edit(cell.edit)->text());
 
     // What a fault after the credit check puts back.
     const GameState before = *Form21;
     const int32_t chartPointBefore = ChartPoint;
     MarkSeries();
 
-    for (const Decision& d : decisions) a.*d.field = d.value;
+    StoreDecisions(a, typed, atOpening_);
+    // A refused press leaves every decision as the blank was opened with.
     const auto refused = [&] {
-        if (designed) a.Invest2 = invest2AtOpening_;
+        PutBackDecisions(a, atOpening_);
         Edit8->setFocus();
     };
     try {
@@ -337,6 +308,12 @@ bool TForm211::TakeTurn(int firm) {
         throw;
     }
     return true;
+}
+
+platform::CheckedEdit* TForm211::Edit(DecisionEdit edit) const {
+    const std::array<platform::CheckedEdit*, kDecisionEditCount> edits = {Edit1, Edit2, Edit3, Edit4, Edit6,
+                                                                           Edit7, Edit8, Edit9, Edit10};
+    return edits[static_cast<size_t>(edit)];
 }
 
 void TForm211::Button2Click() {

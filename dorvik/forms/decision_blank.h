@@ -7,6 +7,7 @@
 // keeps the values that outlive a game (its GameValues) and works on the
 // state of the newest report window, Form21.
 #include "model/game_state.h"
+#include "model/game_turn.h"
 #include "platform/form.h"
 
 #include <functional>
@@ -68,8 +69,10 @@ private:
     // Stores the typed decisions and runs the firm's part of the turn; false
     // when the credit check refused it.
     bool TakeTurn(int firm);
+    platform::CheckedEdit* Edit(DecisionEdit edit) const;
 
-    Real48 invest2AtOpening_;
+    // The current account as the blank was opened: what a refused press puts back.
+    FirmAccount atOpening_;
 };
 
 extern TForm211* Form211;

@@ -20,6 +20,15 @@ std::vector<long double> Values(const FirmAccount& a) {
     return values;
 }
 
+// The decisions a blank stores, of both processors.
+std::vector<long double> Decisions(const FirmAccount& a) {
+    std::vector<long double> values;
+    for (const Real48* v : {&a.Margin1, &a.Output1, &a.Invest1, &a.Advert1, &a.Research, &a.Margin2, &a.Output2,
+                            &a.Invest2, &a.Advert2})
+        values.push_back(v->value().value());
+    return values;
+}
+
 void GiveSecondProcessor(FirmAccount& a, int state) {
     a.Mp2State = state;
     a.Mips2 = 92.441;
@@ -250,7 +259,7 @@ TEST_F(BlankTest, ARefusedCreditKeepsTheTurnAndASmallerSpendingCompletesIt) {
             EXPECT_EQ(b->focusWidget(), b->Edit8);
             const FirmAccount& a = report->Account(1);
             EXPECT_EQ(report->CurrentFirm, 1);
-            EXPECT_EQ(a.Advert1, platform::Ext(150));
+            EXPECT_EQ(a.Advert1, platform::Ext(100));  // the refused press's 150 went back
             EXPECT_EQ(a.Spending, platform::Real48(5006.25));
             EXPECT_EQ(a.Deficit, platform::Real48(4006.25));
             EXPECT_EQ(a.Cash, platform::Ext(1000));
@@ -483,4 +492,50 @@ TEST_F(BlankTest, AFirmWhoseLaunchInvestmentLeavesNoTurnIsBankruptAtItsNextOpeni
         EXPECT_EQ(report->CurrentFirm, 1);
         EXPECT_EQ(a.Quarter, platform::Ext(3));
     });
+}
+
+TEST_F(BlankTest, ARefusedPressLeavesTheReportAndTheNextOpeningAsAccepted) {
+    struct Case {
+        const char* name;
+        int state;
+        std::initializer_list<MsgResult> answers;  // to the credit question and what follows
+    };
+    const Case cases[] = {{"declined", 0, {MsgResult::No}}, {"over the limit", 1, {MsgResult::Yes}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play([&](TForm21* report) {
+            Confirm();
+            Confirm();
+            FirmAccount& a = report->Account(1);
+            if (c.state) {
+                GiveSecondProcessor(a, c.state);
+                a.Capacity2 = 30;
+            }
+            const QStringList finance = Finance(report);
+            const std::vector<long double> decisions = Decisions(a);
+            dialogs.AnswerMessages(c.answers);
+            Blank([&](TForm211* b) {
+                for (platform::CheckedEdit* edit : {b->Edit1, b->Edit2, b->Edit3, b->Edit4, b->Edit6, b->Edit7})
+                    if (edit->isVisible()) Type(edit, "1");
+                Type(b->Edit8, "0");
+                Type(b->Edit9, "90000");
+                Type(b->Edit10, "0");
+                b->Button1->click();
+                EXPECT_TRUE(b->isVisible());
+                b->Button2->click();
+            });
+            EXPECT_TRUE(dialogs.messageAnswers.empty());
+            EXPECT_EQ(Finance(report), finance);
+            EXPECT_EQ(Decisions(a), decisions);
+            Blank([&](TForm211* b) {
+                QStringList shown;
+                for (platform::CheckedEdit* edit : {b->Edit1, b->Edit2, b->Edit3, b->Edit4, b->Edit6, b->Edit7,
+                                                    b->Edit8, b->Edit9, b->Edit10})
+                    if (edit->isVisible()) shown << edit->text();
+                EXPECT_EQ(shown, c.state ? QStringList({"50", "50", "100", "100", "0", "0", "0", "0", "200"})
+                                         : QStringList({"50", "50", "100", "100", "200"}));
+                b->Button2->click();
+            });
+        });
+    }
 }
