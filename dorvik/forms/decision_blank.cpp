@@ -8,7 +8,6 @@
 #include "model/game_model.h"
 #include "model/game_turn.h"
 #include "platform/checked_edit.h"
-#include "platform/dialogs.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace dorvik {
 
@@ -211,47 +209,21 @@ void TForm211::FillBlank() {
     setWindowTitle(QStringLiteral("Бланк  маркетинговых  решений  фирмы ") + FirmNames[f] + QStringLiteral(" на ") +
                    platform::FixedText(a.Quarter + 1, 4, 0) + QStringLiteral(" квартал"));
     CanCloseBlank = 0;
-    if (a.Mp2State == 0) {
-        Label15->setText(QStringLiteral("МП 1"));
-        Label19->setText(Size(a.Mlr1));
-        Label9->setText(Whole(a.Mips1));
-        Label11->setText(Whole(a.Cost1 * 1000));
-        Edit6->setText(Whole(a.Margin1));
-        Edit7->setText(Whole(a.Output1));
-        Edit8->setText(Whole(a.Invest1));
-        Edit9->setText(Whole(a.Advert1));
-        Edit10->setText(Whole(a.Research));
-    }
-    if (a.Mp2State > 0) {
-        Label15->setText(QStringLiteral("МП 2"));
-        Label19->setText(Size(a.Mlr2));
-        Label9->setText(Whole(a.Mips2));
-        Label11->setText(Whole(a.Cost2 * 1000));
-        Edit1->setText(Whole(a.Margin1));
-        Edit2->setText(Whole(a.Output1));
-        Edit3->setText(Whole(a.Invest1));
-        Edit4->setText(Whole(a.Advert1));
-        Edit6->setText(Whole(a.Margin2));
-        Edit7->setText(Whole(a.Output2));
-        Edit8->setText(Whole(a.Invest2));
-        Edit9->setText(Whole(a.Advert2));
-        Edit10->setText(Whole(a.Research));
-    }
+    const bool second = a.Mp2State > 0;
+    Label15->setText(second ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
+    Label19->setText(Size(second ? a.Mlr2 : a.Mlr1));
+    Label9->setText(Whole(second ? a.Mips2 : a.Mips1));
+    Label11->setText(Whole((second ? a.Cost2 : a.Cost1) * 1000));
+    for (const DecisionCell& cell : DecisionCells(a)) Edit(cell.edit)->setText(Whole(a.*cell.value));
     Label17->setText(Whole(a.Mips1));
     Label18->setText(Whole(a.Cost1 * 1000));
     Label16->setText(Size(a.Mlr1));
 }
 
 void TForm211::FormActivate() {
-    GameOver.Clear();
-    const int f = Form21->CurrentFirm;
-    const FirmAccount& a = Form21->Account(f);
-    if (Bankrupt(a)) {
-        platform::ShowMessage(QStringLiteral("Ваша фирма банкрот. Игра окончена!"));
-        GameOver[f] = 1;
-        return;
-    }
-    CreateCPU();
+    // A bankrupt firm's blank keeps its filling and its previous layout.
+    if (!OpenTurn(*Form21, *Form20, *this)) return;
+    const FirmAccount& a = Form21->Current();
     if (a.Mp2State == 0) LayOut(0);
     if (a.Mp2State == 1) LayOut(1);
     if (a.Mp2State == 2) LayOut(2);
@@ -260,54 +232,27 @@ void TForm211::FormActivate() {
 
 void TForm211::Button1Click() {
     const int f = Form21->CurrentFirm;
-    if (!GameOver[f] && !TakeTurn(f)) return;
+    if (!GameOver[f]) {
+        TypedDecisions typed{};
+        for (const DecisionCell& cell : DecisionCells(Form21->Account(f)))
+            if (cell.use != DecisionUse::Shows)
+                typed[static_cast<size_t>(cell.edit)] = platform::StrToFloat(Edit(cell.edit)->text());
+        TurnResult result;
+        try {
+            result = PlayTurn(*Form21, *Form20, *this, typed, atOpening_, Statistics());
+        } catch (const platform::RuntimeError&) {
+            Edit8->setFocus();
+            throw;
+        }
+        // The blank stays open for new decisions.
+        if (result == TurnResult::Refused) {
+            Edit8->setFocus();
+            return;
+        }
+    }
     CanCloseBlank = 1;
     Form21->MakeVisible();
     Close();
-}
-
-bool TForm211::TakeTurn(int firm) {
-    FirmAccount& a = Form21->Account(firm);
-    TypedDecisions typed{};
-    for (const DecisionCell& cell : DecisionCells(a))
-        if (cell.use != DecisionUse::Shows) typed[static_cast<size_t>(cell.edit)] = platform::StrToFloat(Edit(cell.edit)->text());
-
-    // What a fault after the credit check puts back.
-    const GameState before = *Form21;
-    const int32_t chartPointBefore = ChartPoint;
-    MarkSeries();
-
-    StoreDecisions(a, typed, atOpening_);
-    // A refused press leaves every decision as the blank was opened with.
-    const auto refused = [&] {
-        PutBackDecisions(a, atOpening_);
-        Edit8->setFocus();
-    };
-    try {
-        Credit();
-    } catch (const platform::RuntimeError&) {
-        refused();
-        throw;
-    }
-    if (CreditOk == 0) {
-        refused();
-        return false;
-    }
-    try {
-        Counter();
-        if (firm == 1) {
-            Form21->CurrentFirm = 2;
-        } else {
-            Sale();
-            Form21->CurrentFirm = 1;
-        }
-    } catch (const platform::RuntimeError&) {
-        static_cast<GameState&>(*Form21) = before;
-        ChartPoint = chartPointBefore;
-        PutBackSeries();
-        throw;
-    }
-    return true;
 }
 
 platform::CheckedEdit* TForm211::Edit(DecisionEdit edit) const {
@@ -329,9 +274,11 @@ void TForm211::Counter() { dorvik::Counter(*Form21, *this); }
 void TForm211::Character() { dorvik::Character(*Form21, *Form20); }
 void TForm211::CreateCPU() { dorvik::CreateCPU(*Form21, *Form20, *this); }
 
-void TForm211::Sale() {
-    dorvik::Sale(*Form21, *Form20, StatisticsStep ? StatisticsStep : std::function<void()>([this] { GR(); }));
+std::function<void()> TForm211::Statistics() {
+    return StatisticsStep ? StatisticsStep : std::function<void()>([this] { GR(); });
 }
+
+void TForm211::Sale() { dorvik::Sale(*Form21, *Form20, Statistics()); }
 
 // The statistics window's series.
 void TForm211::GR() {
@@ -342,7 +289,5 @@ void TForm211::GR() {
     ChartPoint = next;
 }
 void TForm211::ClearSeries() { FormGR->ClearSeries(); }
-void TForm211::MarkSeries() { FormGR->MarkCounts(); }
-void TForm211::PutBackSeries() { FormGR->PutBackToMark(); }
 
 } // namespace dorvik

@@ -1,6 +1,8 @@
 #include "model/game_turn.h"
 
 #include "model/game_model.h"
+#include "platform/dialogs.h"
+#include "platform/numeric.h"
 
 #include <vector>
 
@@ -70,6 +72,74 @@ bool Bankrupt(const FirmAccount& account) {
     cheapest.CreditLimit = CreditLimitOf(cheapest);
     const Real48 room = cheapest.CreditLimit - cheapest.Deficit;
     return room < 0;
+}
+
+bool OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& values) {
+    values.GameOver.Clear();
+    const int firm = state.CurrentFirm;
+    if (Bankrupt(state.Current())) {
+        platform::ShowMessage(QStringLiteral("Ваша фирма банкрот. Игра окончена!"));
+        values.GameOver[firm] = 1;
+        return false;
+    }
+    CreateCPU(state, environment, values);
+    return true;
+}
+
+TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
+                    const TypedDecisions& typed, const FirmAccount& atOpening,
+                    const std::function<void()>& statistics) {
+    const GameState before = state;
+    FirmAccount& a = state.Current();
+    StoreDecisions(a, typed, atOpening);
+    try {
+        Credit(state, values);
+    } catch (const platform::RuntimeError&) {
+        PutBackDecisions(a, atOpening);
+        throw;
+    }
+    if (values.CreditOk == 0) {
+        PutBackDecisions(a, atOpening);
+        return TurnResult::Refused;
+    }
+    try {
+        Counter(state, values);
+        if (state.CurrentFirm == 1) {
+            state.CurrentFirm = 2;
+        } else {
+            Sale(state, environment, statistics);
+            state.CurrentFirm = 1;
+        }
+    } catch (const platform::RuntimeError&) {
+        state = before;
+        throw;
+    }
+    return TurnResult::Passed;
+}
+
+std::array<double, 8> QuarterPoints(const GameState& state) {
+    const FirmAccount& a = state.Account(1);
+    const FirmAccount& b = state.Account(2);
+    // In this order, so the first value that does not fit is the one reported.
+    return {
+        static_cast<double>(platform::Round32(a.Sales1 + a.Sales2)),
+        static_cast<double>(platform::Round32(b.Sales1 + b.Sales2)),
+        static_cast<double>(platform::Round32(a.NetProfit)),
+        static_cast<double>(platform::Round32(b.NetProfit)),
+        static_cast<double>(platform::Round32(a.Share1 + a.Share2)),
+        static_cast<double>(platform::Round32(b.Share1 + b.Share2)),
+        platform::Ext(a.Cash).ToDouble(),
+        platform::Ext(b.Cash).ToDouble(),
+    };
+}
+
+bool LeaveGame(GameValues& values, const std::function<void()>& clearStatistics) {
+    if (platform::MessageDlg(QStringLiteral("Вы уверены, что хотите выйти?"), platform::MsgIcon::Question,
+                             platform::MsgButtons::OkCancel) != platform::MsgResult::Ok)
+        return false;
+    if (clearStatistics) clearStatistics();
+    values.ChartPoint = 1;
+    return true;
 }
 
 } // namespace dorvik

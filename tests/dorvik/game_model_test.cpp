@@ -65,39 +65,34 @@ protected:
     FirmAccount& Firm(int firm) { return state.Account(firm); }
     FirmAccount& Current() { return state.Current(); }
 
-    // The decisions as the blank stores its edits for the firm's state: margin,
-    // output, investment, advertising (left column, then right in state 1),
-    // R&D; in state 2 the left column, the launch investment added, R&D.
-    void Store(std::vector<long double> e) {
-        FirmAccount& a = Current();
-        if (a.Mp2State == 0) {
-            ASSERT_EQ(e.size(), 5u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3], a.Research = e[4];
-        } else if (a.Mp2State == 1) {
-            ASSERT_EQ(e.size(), 9u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3];
-            a.Margin2 = e[4], a.Output2 = e[5], a.Invest2 = e[6], a.Advert2 = e[7], a.Research = e[8];
-        } else {
-            ASSERT_EQ(e.size(), 6u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3];
-            a.Invest2 = a.Invest2 + Real48(e[4]);
-            a.Research = e[5];
+    // A press of "Решения приняты" through the game's turn, with the numbers
+    // typed into the edits the firm's state stores, in the blank's order:
+    // margin, output, investment, advertising (left column, then right in
+    // state 1), R&D; in state 2 the left column, the launch investment, R&D.
+    // False when the credit check refused it.
+    bool Turn(const std::vector<long double>& typed) {
+        dorvik::TypedDecisions numbers{};
+        size_t i = 0;
+        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current())) {
+            if (cell.use == dorvik::DecisionUse::Shows) continue;
+            EXPECT_LT(i, typed.size());
+            if (i < typed.size()) numbers[static_cast<size_t>(cell.edit)] = typed[i];
+            ++i;
         }
+        EXPECT_EQ(i, typed.size());
+        const FirmAccount atOpening = Current();
+        return dorvik::PlayTurn(state, env, values, numbers, atOpening, [this] { ++statisticsCalls; }) ==
+               dorvik::TurnResult::Passed;
     }
-    // "Решения приняты": Credit, and when it passes Counter and the turn moves
-    // on (after firm 2 the quarter closes). False when Credit refused.
+    // The press with the decisions the account holds, as the blank is pre-filled.
     bool Confirm() {
-        dorvik::Credit(state, values);
-        if (!values.CreditOk) return false;
-        dorvik::Counter(state, values);
-        if (state.CurrentFirm == 1) {
-            state.CurrentFirm = 2;
-        } else {
-            dorvik::Sale(state, env, [this] { ++statisticsCalls; });
-            state.CurrentFirm = 1;
-        }
-        return true;
+        std::vector<long double> held;
+        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current()))
+            if (cell.use != dorvik::DecisionUse::Shows) held.push_back((Current().*cell.value).value().value());
+        return Turn(held);
     }
+    // The blank's opening: true unless the firm is bankrupt.
+    bool Open() { return dorvik::OpenTurn(state, env, values); }
     void Design() { dorvik::CreateCPU(state, env, values); }
 
     ScriptedDialogs dialogs;
@@ -673,9 +668,8 @@ TEST_F(GameModelTest, FiveQuartersOfAScriptedGame) {
                     const QStringList& messages) {
         dialogs.Clear();
         dialogs.AnswerMessages(answers);
-        Design();
-        Store(std::move(decisions));
-        const bool passed = Confirm();
+        EXPECT_TRUE(Open());
+        const bool passed = Turn(decisions);
         EXPECT_EQ(dialogs.Messages(), messages);
         EXPECT_TRUE(dialogs.messageAnswers.empty());
         return passed;
@@ -722,8 +716,7 @@ TEST_F(GameModelTest, FiveQuartersOfAScriptedGame) {
     EXPECT_EQ(Firm(2).Quarter, 4);
     dialogs.Clear();
     dialogs.AnswerMessages({Yes});
-    Store({50, 50, 100, 100, 1500, 200});
-    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(Turn({50, 50, 100, 100, 1500, 200}));
     EXPECT_EQ(dialogs.Messages(), QStringList{CreditQuestion("4503,8")});
     EXPECT_EQ(Firm(2).Invest2, 4000);
     EXPECT_EQ(Firm(2).Mp2State, 1);
