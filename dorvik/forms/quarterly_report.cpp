@@ -8,7 +8,6 @@
 #include "forms/statistics.h"
 #include "model/game_turn.h"
 #include "platform/clickable_picture.h"
-#include "platform/dialogs.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 
