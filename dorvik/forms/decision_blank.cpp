@@ -233,15 +233,13 @@ void TForm211::FormActivate() {
 void TForm211::Button1Click() {
     const int f = Form21->CurrentFirm;
     if (!GameOver[f]) {
-        TypedDecisions typed{};
-        for (const DecisionCell& cell : DecisionCells(Form21->Account(f)))
-            if (cell.use != DecisionUse::Shows)
-                typed[static_cast<size_t>(cell.edit)] = platform::StrToFloat(Edit(cell.edit)->text());
-        TurnResult result;
+        const auto typed = [this](DecisionEdit edit) { return platform::StrToFloat(Edit(edit)->text()); };
+        TurnResult result = TurnResult::Refused;
         try {
             result = PlayTurn(*Form21, *Form20, *this, typed, atOpening_, Statistics());
         } catch (const platform::RuntimeError&) {
-            Edit8->setFocus();
+            // Failed in the credit check, which leaves CreditOk 0: as after its refusal.
+            if (CreditOk == 0) Edit8->setFocus();
             throw;
         }
         // The blank stays open for new decisions.

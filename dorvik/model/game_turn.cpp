@@ -41,16 +41,15 @@ std::span<const DecisionCell> DecisionCells(const FirmAccount& account) {
     return kOneProcessor;
 }
 
-void StoreDecisions(FirmAccount& account, const TypedDecisions& typed, const FirmAccount& atOpening) {
+void StoreDecisions(FirmAccount& account, const ReadDecision& read, const FirmAccount& atOpening) {
     struct Stored {
         Real48 FirmAccount::*value;
         Real48 number;
     };
     std::vector<Stored> stored;
     for (const DecisionCell& cell : DecisionCells(account)) {
-        const platform::Ext number = typed[static_cast<size_t>(cell.edit)];
-        if (cell.use == U::Holds) stored.push_back({cell.value, number});
-        if (cell.use == U::Adds) stored.push_back({cell.value, atOpening.*cell.value + number});
+        if (cell.use == U::Holds) stored.push_back({cell.value, read(cell.edit)});
+        if (cell.use == U::Adds) stored.push_back({cell.value, atOpening.*cell.value + read(cell.edit)});
     }
     for (const Stored& s : stored) account.*s.value = s.number;
 }
@@ -65,7 +64,7 @@ bool Bankrupt(const FirmAccount& account) {
     if (account.Cash * 2.0L + account.FixedAssets * 0.25L < 0) return true;
     // The cheapest turn, held as the credit check would hold it.
     FirmAccount cheapest = account;
-    StoreDecisions(cheapest, TypedDecisions{}, account);
+    StoreDecisions(cheapest, [](DecisionEdit) { return platform::Ext(0); }, account);
     PlanSpending(cheapest);
     if (cheapest.Spending <= cheapest.Cash) return false;
     cheapest.Deficit = cheapest.Spending - cheapest.Cash;
@@ -87,11 +86,11 @@ bool OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& 
 }
 
 TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
-                    const TypedDecisions& typed, const FirmAccount& atOpening,
+                    const ReadDecision& read, const FirmAccount& atOpening,
                     const std::function<void()>& statistics) {
     const GameState before = state;
     FirmAccount& a = state.Current();
-    StoreDecisions(a, typed, atOpening);
+    StoreDecisions(a, read, atOpening);
     try {
         Credit(state, values);
     } catch (const platform::RuntimeError&) {

@@ -8,9 +8,9 @@
 // One turn in the blank:
 // - opening: the account as it stands is kept (atOpening), then OpenTurn;
 //   when it finds the firm bankrupt the blank stays as it was;
-// - each press of "Решения приняты" (unless the firm is bankrupt): the numbers
-//   of the edits the state stores go to PlayTurn; Refused keeps the blank open
-//   for new decisions, Passed closes it.
+// - each press of "Решения приняты" (unless the firm is bankrupt): PlayTurn,
+//   reading the edits the state stores; Refused keeps the blank open for new
+//   decisions, Passed closes it.
 #include "model/game_state.h"
 
 #include <array>
@@ -42,15 +42,14 @@ struct DecisionCell {
 // processors, else one), in the order a press stores them.
 std::span<const DecisionCell> DecisionCells(const FirmAccount& account);
 
-// The numbers a press read from the edits, by DecisionEdit; only the edits
-// that the state stores are read.
-using TypedDecisions = std::array<platform::Ext, kDecisionEditCount>;
+// The number of a press in one of the blank's edits: its text converted.
+using ReadDecision = std::function<platform::Ext(DecisionEdit)>;
 
-// Stores a press's decisions: each is rounded as it will be held before any
-// goes into the account, so one that does not fit leaves the account as it
-// was. A running total adds to its value at the opening, so a refused press
-// adds nothing to it.
-void StoreDecisions(FirmAccount& account, const TypedDecisions& typed, const FirmAccount& atOpening);
+// Stores a press's decisions: the edits the state stores are read in the
+// table's order, and each number is rounded as it will be held before any goes
+// into the account, so one that fails leaves the account as it was. A running
+// total adds to its value at the opening, so a refused press adds nothing to it.
+void StoreDecisions(FirmAccount& account, const ReadDecision& read, const FirmAccount& atOpening);
 // Every decision back at its value at the opening.
 void PutBackDecisions(FirmAccount& account, const FirmAccount& atOpening);
 
@@ -75,7 +74,7 @@ enum class TurnResult { Refused, Passed };
 // statistics step) and firm 1 is next. A fault after the credit check puts the
 // whole state back as it was before the press.
 TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
-                    const TypedDecisions& typed, const FirmAccount& atOpening,
+                    const ReadDecision& read, const FirmAccount& atOpening,
                     const std::function<void()>& statistics);
 
 // The eight values of one quarter's statistics, Series1 to Series8: sales of

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using dorvik::FirmAccount;
@@ -71,17 +72,14 @@ protected:
     // state 1), R&D; in state 2 the left column, the launch investment, R&D.
     // False when the credit check refused it.
     bool Turn(const std::vector<long double>& typed) {
-        dorvik::TypedDecisions numbers{};
+        std::map<dorvik::DecisionEdit, long double> edits;
         size_t i = 0;
-        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current())) {
-            if (cell.use == dorvik::DecisionUse::Shows) continue;
-            EXPECT_LT(i, typed.size());
-            if (i < typed.size()) numbers[static_cast<size_t>(cell.edit)] = typed[i];
-            ++i;
-        }
-        EXPECT_EQ(i, typed.size());
+        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current()))
+            if (cell.use != dorvik::DecisionUse::Shows && i < typed.size()) edits[cell.edit] = typed[i++];
+        EXPECT_EQ(edits.size(), typed.size());
+        const auto read = [&](dorvik::DecisionEdit edit) { return platform::Ext(edits.at(edit)); };
         const FirmAccount atOpening = Current();
-        return dorvik::PlayTurn(state, env, values, numbers, atOpening, [this] { ++statisticsCalls; }) ==
+        return dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; }) ==
                dorvik::TurnResult::Passed;
     }
     // The press with the decisions the account holds, as the blank is pre-filled.
