@@ -6,8 +6,8 @@
 #include "forms/quarterly_report.h"
 #include "forms/statistics.h"
 #include "model/game_model.h"
+#include "model/game_turn.h"
 #include "platform/checked_edit.h"
-#include "platform/dialogs.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 namespace dorvik {
 
@@ -200,7 +199,7 @@ void TForm211::FormCreate() {
 }
 
 void TForm211::FormShow() {
-    invest2AtOpening_ = Form21->Current().Invest2;
+    atOpening_ = Form21->Current();
     FillBlank();
 }
 
@@ -210,48 +209,21 @@ void TForm211::FillBlank() {
     setWindowTitle(QStringLiteral("Бланк  маркетинговых  решений  фирмы ") + FirmNames[f] + QStringLiteral(" на ") +
                    platform::FixedText(a.Quarter + 1, 4, 0) + QStringLiteral(" квартал"));
     CanCloseBlank = 0;
-    if (a.Mp2State == 0) {
-        Label15->setText(QStringLiteral("МП 1"));
-        Label19->setText(Size(a.Mlr1));
-        Label9->setText(Whole(a.Mips1));
-        Label11->setText(Whole(a.Cost1 * 1000));
-        Edit6->setText(Whole(a.Margin1));
-        Edit7->setText(Whole(a.Output1));
-        Edit8->setText(Whole(a.Invest1));
-        Edit9->setText(Whole(a.Advert1));
-        Edit10->setText(Whole(a.Research));
-    }
-    if (a.Mp2State > 0) {
-        Label15->setText(QStringLiteral("МП 2"));
-        Label19->setText(Size(a.Mlr2));
-        Label9->setText(Whole(a.Mips2));
-        Label11->setText(Whole(a.Cost2 * 1000));
-        Edit1->setText(Whole(a.Margin1));
-        Edit2->setText(Whole(a.Output1));
-        Edit3->setText(Whole(a.Invest1));
-        Edit4->setText(Whole(a.Advert1));
-        Edit6->setText(Whole(a.Margin2));
-        Edit7->setText(Whole(a.Output2));
-        Edit8->setText(Whole(a.Invest2));
-        Edit9->setText(Whole(a.Advert2));
-        Edit10->setText(Whole(a.Research));
-    }
+    const bool second = a.Mp2State > 0;
+    Label15->setText(second ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
+    Label19->setText(Size(second ? a.Mlr2 : a.Mlr1));
+    Label9->setText(Whole(second ? a.Mips2 : a.Mips1));
+    Label11->setText(Whole((second ? a.Cost2 : a.Cost1) * 1000));
+    for (const DecisionCell& cell : DecisionCells(a)) Edit(cell.edit)->setText(Whole(a.*cell.value));
     Label17->setText(Whole(a.Mips1));
     Label18->setText(Whole(a.Cost1 * 1000));
     Label16->setText(Size(a.Mlr1));
 }
 
 void TForm211::FormActivate() {
-    GameOver.Clear();
-    const int f = Form21->CurrentFirm;
-    const FirmAccount& a = Form21->Account(f);
-    // A sum of exactly 0 is still solvent.
-    if (a.Cash * 2.0 + a.FixedAssets * 0.25 < 0) {
-        platform::ShowMessage(QStringLiteral("Ваша фирма банкрот. Игра окончена!"));
-        GameOver[f] = 1;
-        return;
-    }
-    CreateCPU();
+    // A bankrupt firm's blank keeps its filling and its previous layout.
+    if (!OpenTurn(*Form21, *Form20, *this)) return;
+    const FirmAccount& a = Form21->Current();
     if (a.Mp2State == 0) LayOut(0);
     if (a.Mp2State == 1) LayOut(1);
     if (a.Mp2State == 2) LayOut(2);
@@ -260,83 +232,31 @@ void TForm211::FormActivate() {
 
 void TForm211::Button1Click() {
     const int f = Form21->CurrentFirm;
-    if (!GameOver[f] && !TakeTurn(f)) return;
+    if (!GameOver[f]) {
+        const auto typed = [this](DecisionEdit edit) { return platform::StrToFloat(Edit(edit)->text()); };
+        TurnResult result = TurnResult::Refused;
+        try {
+            result = PlayTurn(*Form21, *Form20, *this, typed, atOpening_, Statistics());
+        } catch (const platform::RuntimeError&) {
+            // Failed in the credit check, which leaves CreditOk 0: as after its refusal.
+            if (CreditOk == 0) Edit8->setFocus();
+            throw;
+        }
+        // The blank stays open for new decisions.
+        if (result == TurnResult::Refused) {
+            Edit8->setFocus();
+            return;
+        }
+    }
     CanCloseBlank = 1;
     Form21->MakeVisible();
     Close();
 }
 
-bool TForm211::TakeTurn(int firm) {
-    FirmAccount& a = Form21->Account(firm);
-    const bool designed = a.Mp2State == 2;
-
-    // Every field is converted, and rounded as it will be stored, before any
-    // goes into the account: a field that fails leaves the account as it was.
-    struct Decision {
-        Real48 FirmAccount::*field;
-        Real48 value;
-    };
-    std::vector<Decision> decisions;
-    const auto typed = [&](platform::CheckedEdit* edit, Real48 FirmAccount::*field) {
-        decisions.push_back({field, Real48(platform::StrToFloat(edit->text()))});
-    };
-    if (a.Mp2State > 0) {
-        typed(Edit1, &FirmAccount::Margin1);
-        typed(Edit2, &FirmAccount::Output1);
-        typed(Edit3, &FirmAccount::Invest1);
-        typed(Edit4, &FirmAccount::Advert1);
-    }
-    if (designed) {
-        // The launch investment collects; a refused try adds nothing to it.
-        decisions.push_back({&FirmAccount::Invest2, Real48(invest2AtOpening_ + platform::StrToFloat(Edit8->text()))});
-    } else if (a.Mp2State > 0) {
-        typed(Edit6, &FirmAccount::Margin2);
-        typed(Edit7, &FirmAccount::Output2);
-        typed(Edit8, &FirmAccount::Invest2);
-        typed(Edit9, &FirmAccount::Advert2);
-    } else {
-        typed(Edit6, &FirmAccount::Margin1);
-        typed(Edit7, &FirmAccount::Output1);
-        typed(Edit8, &FirmAccount::Invest1);
-        typed(Edit9, &FirmAccount::Advert1);
-    }
-    typed(Edit10, &FirmAccount::Research);
-
-    // What a fault after the credit check puts back.
-    const GameState before = *Form21;
-    const int32_t chartPointBefore = ChartPoint;
-    MarkSeries();
-
-    for (const Decision& d : decisions) a.*d.field = d.value;
-    const auto refused = [&] {
-        if (designed) a.Invest2 = invest2AtOpening_;
-        Edit8->setFocus();
-    };
-    try {
-        Credit();
-    } catch (const platform::RuntimeError&) {
-        refused();
-        throw;
-    }
-    if (CreditOk == 0) {
-        refused();
-        return false;
-    }
-    try {
-        Counter();
-        if (firm == 1) {
-            Form21->CurrentFirm = 2;
-        } else {
-            Sale();
-            Form21->CurrentFirm = 1;
-        }
-    } catch (const platform::RuntimeError&) {
-        static_cast<GameState&>(*Form21) = before;
-        ChartPoint = chartPointBefore;
-        PutBackSeries();
-        throw;
-    }
-    return true;
+platform::CheckedEdit* TForm211::Edit(DecisionEdit edit) const {
+    const std::array<platform::CheckedEdit*, kDecisionEditCount> edits = {Edit1, Edit2, Edit3, Edit4, Edit6,
+                                                                           Edit7, Edit8, Edit9, Edit10};
+    return edits[static_cast<size_t>(edit)];
 }
 
 void TForm211::Button2Click() {
@@ -352,9 +272,11 @@ void TForm211::Counter() { dorvik::Counter(*Form21, *this); }
 void TForm211::Character() { dorvik::Character(*Form21, *Form20); }
 void TForm211::CreateCPU() { dorvik::CreateCPU(*Form21, *Form20, *this); }
 
-void TForm211::Sale() {
-    dorvik::Sale(*Form21, *Form20, StatisticsStep ? StatisticsStep : std::function<void()>([this] { GR(); }));
+std::function<void()> TForm211::Statistics() {
+    return StatisticsStep ? StatisticsStep : std::function<void()>([this] { GR(); });
 }
+
+void TForm211::Sale() { dorvik::Sale(*Form21, *Form20, Statistics()); }
 
 // The statistics window's series.
 void TForm211::GR() {
@@ -365,7 +287,5 @@ void TForm211::GR() {
     ChartPoint = next;
 }
 void TForm211::ClearSeries() { FormGR->ClearSeries(); }
-void TForm211::MarkSeries() { FormGR->MarkCounts(); }
-void TForm211::PutBackSeries() { FormGR->PutBackToMark(); }
 
 } // namespace dorvik

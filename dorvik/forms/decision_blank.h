@@ -7,6 +7,7 @@
 // keeps the values that outlive a game (its GameValues) and works on the
 // state of the newest report window, Form21.
 #include "model/game_state.h"
+#include "model/game_turn.h"
 #include "platform/form.h"
 
 #include <functional>
@@ -28,7 +29,8 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The quarter's steps on the newest game's state (model/game_model.h).
+    // The quarter's steps on the newest game's state (model/game_model.h); the
+    // turn itself (model/game_turn.h) runs them.
     void Credit();
     void Counter();
     void Sale();
@@ -36,13 +38,9 @@ public:
     void CreateCPU();
 
     // The statistics of the game: one point on each series after a quarter,
-    // the clearing of all eight series when a game is left, and a mark of how
-    // many points each series holds, with the way back to it, for a turn that
-    // fails after its points were added.
+    // and the clearing of all eight series when a game is left.
     void GR();
     void ClearSeries();
-    void MarkSeries();
-    void PutBackSeries();
     // The statistics step Sale is handed; GR unless it is replaced here.
     std::function<void()> StatisticsStep;
 
@@ -65,11 +63,11 @@ private:
     void FillBlank();
     // The columns for the second processor's state 0, 1 or 2.
     void LayOut(int state);
-    // Stores the typed decisions and runs the firm's part of the turn; false
-    // when the credit check refused it.
-    bool TakeTurn(int firm);
+    platform::CheckedEdit* Edit(DecisionEdit edit) const;
+    std::function<void()> Statistics();
 
-    Real48 invest2AtOpening_;
+    // The current account as the blank was opened: what a refused press puts back.
+    FirmAccount atOpening_;
 };
 
 extern TForm211* Form211;

@@ -6,8 +6,8 @@
 #include "forms/game_look.h"
 #include "forms/main_menu.h"
 #include "forms/statistics.h"
+#include "model/game_turn.h"
 #include "platform/clickable_picture.h"
-#include "platform/dialogs.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 
@@ -245,11 +245,7 @@ void TForm21::Button3Click() { FormGR->ShowModal(); }
 void TForm21::RxGIFAnimator1Click() { FormInf->ShowModal(); }
 
 bool TForm21::FormCloseQuery() {
-    if (platform::MessageDlg(QStringLiteral("Вы уверены, что хотите выйти?"), platform::MsgIcon::Question,
-                             platform::MsgButtons::OkCancel) != platform::MsgResult::Ok)
-        return false;
-    Form211->ClearSeries();
-    Form211->ChartPoint = 1;
+    if (!LeaveGame(*Form211, [] { Form211->ClearSeries(); })) return false;
     // The environment window's run finishes its close once this window's run is over.
     if (Form20) Form20->Close();
     if (Form01) Form01->MakeVisible();

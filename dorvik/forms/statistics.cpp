@@ -28,22 +28,6 @@ platform::Chart* MakeChart(platform::ChartKind kind, const QString& title, QWidg
 
 } // namespace
 
-std::array<double, 8> QuarterPoints(const GameState& state) {
-    const FirmAccount& a = state.Account(1);
-    const FirmAccount& b = state.Account(2);
-    // In this order, so the first value that does not fit is the one reported.
-    return {
-        static_cast<double>(platform::Round32(a.Sales1 + a.Sales2)),
-        static_cast<double>(platform::Round32(b.Sales1 + b.Sales2)),
-        static_cast<double>(platform::Round32(a.NetProfit)),
-        static_cast<double>(platform::Round32(b.NetProfit)),
-        static_cast<double>(platform::Round32(a.Share1 + a.Share2)),
-        static_cast<double>(platform::Round32(b.Share1 + b.Share2)),
-        platform::Ext(a.Cash).ToDouble(),
-        platform::Ext(b.Cash).ToDouble(),
-    };
-}
-
 TFormGR::TFormGR()
     : platform::Form(QStringLiteral("CТАТИСТИКА"), platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
     using platform::ChartKind;

@@ -11,11 +11,6 @@
 
 namespace dorvik {
 
-// The eight values of one quarter, Series1 to Series8: sales of firm 1 and 2,
-// net profit of firm 1 and 2, market share of firm 1 and 2 (each rounded half
-// to even into 32 bits, MathError beyond), then the cash of firm 1 and 2 as held.
-std::array<double, 8> QuarterPoints(const GameState& state);
-
 class TFormGR : public platform::Form {
     Q_OBJECT
 public:

@@ -140,6 +140,13 @@ Real48 TypedSize(const QString& text) {
 
 } // namespace
 
+void PlanSpending(FirmAccount& a) {
+    a.ProductionCost = (a.Output1 * (a.Cost1 * 1.15L) + a.Output2 * (a.Cost2 * 1.15L)) * 1000 + 100;
+    a.Spending = a.ProductionCost + a.Research + a.Advert1 + a.Advert2 + a.Invest1 + a.Invest2;
+}
+
+Ext CreditLimitOf(const FirmAccount& a) { return a.Cash + a.FixedAssets * 0.25L; }
+
 void Credit(GameState& state, GameValues& values) {
     values.CreditOk = 0;
     FirmAccount& a = state.Current();
@@ -149,8 +156,7 @@ void Credit(GameState& state, GameValues& values) {
         return;
     }
     a.CreditTaken = 0;
-    a.ProductionCost = (a.Output1 * (a.Cost1 * 1.15L) + a.Output2 * (a.Cost2 * 1.15L)) * 1000 + 100;
-    a.Spending = a.ProductionCost + a.Research + a.Advert1 + a.Advert2 + a.Invest1 + a.Invest2;
+    PlanSpending(a);
     if (a.Spending <= a.Cash) {
         values.CreditOk = 1;
         return;
@@ -159,7 +165,7 @@ void Credit(GameState& state, GameValues& values) {
     if (!AskYes(QStringLiteral("Дефицит денежных средств: ") + Money(a.Deficit, 1) +
                 QStringLiteral("$\r              Берете кредит?")))
         return;
-    a.CreditLimit = a.Cash + a.FixedAssets * 0.25L;
+    a.CreditLimit = CreditLimitOf(a);
     a.CreditTaken = 1;
     const Real48 room = a.CreditLimit - a.Deficit;
     if (room >= 0) {

@@ -4,17 +4,20 @@
 // the state, the environment and the game-wide values they are handed, and
 // they talk to the player only through the dialog seam.
 //
-// How the blank uses them:
-// - on each solvent activation, before laying out its columns: CreateCPU;
-// - on "Решения приняты", after storing the decisions in the current account:
-//   Credit; when values.CreditOk is 0 afterwards the turn was refused and the
-//   blank puts the focus on Edit8 and stays open; otherwise Counter, and after
-//   firm 2's turn Sale with the blank's statistics step, then CurrentFirm := 1.
+// The turn of game_turn.h runs them: CreateCPU at the blank's opening; on
+// "Решения приняты", with the decisions stored, Credit, and when it passes
+// Counter, and after firm 2's turn Sale with the blank's statistics step.
 #include "model/game_state.h"
 
 #include <functional>
 
 namespace dorvik {
+
+// The credit check's production cost and spending of the decisions the
+// account holds, stored in ProductionCost and Spending.
+void PlanSpending(FirmAccount& account);
+// The largest credit the account can get: its cash and a quarter of its fixed assets.
+platform::Ext CreditLimitOf(const FirmAccount& account);
 
 // Capacity and credit check of the current firm's decisions: CreditOk 1 when
 // the quarter's spending is covered, by cash or by a credit the player takes.

@@ -20,6 +20,15 @@ std::vector<long double> Values(const FirmAccount& a) {
     return values;
 }
 
+// The decisions a blank stores, of both processors.
+std::vector<long double> Decisions(const FirmAccount& a) {
+    std::vector<long double> values;
+    for (const Real48* v : {&a.Margin1, &a.Output1, &a.Invest1, &a.Advert1, &a.Research, &a.Margin2, &a.Output2,
+                            &a.Invest2, &a.Advert2})
+        values.push_back(v->value().value());
+    return values;
+}
+
 void GiveSecondProcessor(FirmAccount& a, int state) {
     a.Mp2State = state;
     a.Mips2 = 92.441;
@@ -176,7 +185,16 @@ TEST_F(BlankTest, ADesignAcceptedAtTheOpeningShowsAtOnceAndReturningStoresNothin
 TEST_F(BlankTest, BankruptcyBelowZeroOnlyAndThenTheTurnNeverPasses) {
     Play([this](TForm21* report) {
         FirmAccount& a = report->Account(1);
-        a.Cash = -2500;  // 2 x -2500 + 20000 / 4 is exactly 0
+        // 2 x -2500 + 20000 / 4 is exactly 0, but even a turn of nothing but
+        // the fixed 100 of production asks 2600 of credit against a limit of 2500.
+        a.Cash = -2500;
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 1);
+            b->Button2->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Ваша фирма банкрот. Игра окончена!"});
+        dialogs.Clear();
+        a.FixedAssets = 20400;  // a limit of 2600: that turn passes
         Blank([](TForm211* b) {
             EXPECT_EQ(b->GameOver[1], 0);
             b->Button2->click();
@@ -186,6 +204,7 @@ TEST_F(BlankTest, BankruptcyBelowZeroOnlyAndThenTheTurnNeverPasses) {
         GiveSecondProcessor(a, 1);
         Blank([](TForm211* b) { b->Button2->click(); });
         a.Mp2State = 0;
+        a.FixedAssets = 20000;
         a.Cash = -2501;
         a.ResearchSum = 1000;
         const std::vector<long double> before = Values(a);
@@ -240,7 +259,7 @@ TEST_F(BlankTest, ARefusedCreditKeepsTheTurnAndASmallerSpendingCompletesIt) {
             EXPECT_EQ(b->focusWidget(), b->Edit8);
             const FirmAccount& a = report->Account(1);
             EXPECT_EQ(report->CurrentFirm, 1);
-            EXPECT_EQ(a.Advert1, platform::Ext(150));
+            EXPECT_EQ(a.Advert1, platform::Ext(100));  // the refused press's 150 went back
             EXPECT_EQ(a.Spending, platform::Real48(5006.25));
             EXPECT_EQ(a.Deficit, platform::Real48(4006.25));
             EXPECT_EQ(a.Cash, platform::Ext(1000));
@@ -389,4 +408,134 @@ TEST_F(BlankTest, ABankruptFirstOpeningShowsTheOneProcessorLayout) {
             b->Button2->click();
         });
     });
+}
+
+namespace {
+const QString kBankrupt = QStringLiteral("Ваша фирма банкрот. Игра окончена!");
+}
+
+TEST_F(BlankTest, AFirmOnTheEdgePassesItsTurnOfNothingWithTheCredit) {
+    Play([this](TForm21* report) {
+        FirmAccount& a = report->Account(1);
+        a.Cash = -2500;
+        a.FixedAssets = 20400;
+        dialogs.AnswerMessages({MsgResult::Yes});
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 0);
+            for (platform::CheckedEdit* edit : {b->Edit6, b->Edit7, b->Edit8, b->Edit9, b->Edit10}) Type(edit, "0");
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Дефицит денежных средств: 2600,0$\r              Берете кредит?"});
+        EXPECT_EQ(report->CurrentFirm, 2);
+        EXPECT_EQ(a.Cash, platform::Ext(100));
+    });
+}
+
+// Two games from their start in which the firm's decisions leave it where no
+// press could pass the credit check: it is found bankrupt when it next opens
+// its blank, and the turn goes no further.
+TEST_F(BlankTest, AFirmWithNoTurnLeftIsBankruptAtItsNextOpening) {
+    Play([this](TForm21* report) {
+        // Nothing made, nothing advertised, 8550 of R&D on credit.
+        dialogs.AnswerMessages({MsgResult::Yes});
+        Blank([](TForm211* b) {
+            Type(b->Edit7, "0");
+            Type(b->Edit9, "0");
+            Type(b->Edit10, "8550");
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{"Дефицит денежных средств: 2250,0$\r              Берете кредит?"});
+        Confirm();
+        const FirmAccount& a = report->Account(1);
+        EXPECT_EQ(a.Cash, platform::Ext(-2475));
+        EXPECT_EQ(a.FixedAssets, platform::Ext(20000));
+        dialogs.Clear();
+        for (auto button : {&TForm211::Button1, &TForm211::Button2}) {
+            Blank([&](TForm211* b) {
+                EXPECT_EQ(b->GameOver[1], 1);
+                (b->*button)->click();
+            });
+            EXPECT_EQ(report->CurrentFirm, 1);
+            EXPECT_EQ(report->Account(1).Quarter, platform::Ext(2));
+        }
+        EXPECT_EQ(dialogs.Messages(), (QStringList{kBankrupt, kBankrupt}));
+    });
+}
+
+TEST_F(BlankTest, AFirmWhoseLaunchInvestmentLeavesNoTurnIsBankruptAtItsNextOpening) {
+    Play([this](TForm21* report) {
+        Blank([](TForm211* b) {
+            Type(b->Edit10, "900");
+            b->Button1->click();
+        });
+        Confirm();
+        // The offer, the size 1,0, the design's parameters, the launch message, the credit.
+        dialogs.AnswerMessages({MsgResult::Yes, MsgResult::Yes, MsgResult::Yes});
+        dialogs.AnswerInputs({QString("1,0")});
+        Blank([](TForm211* b) {
+            Type(b->Edit8, "3000");
+            Type(b->Edit10, "4494");
+            b->Button1->click();
+            EXPECT_TRUE(b->ModalRunEnding());
+        });
+        EXPECT_TRUE(dialogs.messageAnswers.empty());
+        Confirm();
+        const FirmAccount& a = report->Account(1);
+        EXPECT_EQ(a.Mp2State, platform::Ext(2));
+        EXPECT_EQ(a.Invest2, platform::Ext(3000));
+        dialogs.Clear();
+        Blank([](TForm211* b) {
+            EXPECT_EQ(b->GameOver[1], 1);
+            b->Button1->click();
+        });
+        EXPECT_EQ(dialogs.Messages(), QStringList{kBankrupt});
+        EXPECT_EQ(report->CurrentFirm, 1);
+        EXPECT_EQ(a.Quarter, platform::Ext(3));
+    });
+}
+
+TEST_F(BlankTest, ARefusedPressLeavesTheReportAndTheNextOpeningAsAccepted) {
+    struct Case {
+        const char* name;
+        int state;
+        std::initializer_list<MsgResult> answers;  // to the credit question and what follows
+    };
+    const Case cases[] = {{"declined", 0, {MsgResult::No}}, {"over the limit", 1, {MsgResult::Yes}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play([&](TForm21* report) {
+            Confirm();
+            Confirm();
+            FirmAccount& a = report->Account(1);
+            if (c.state) {
+                GiveSecondProcessor(a, c.state);
+                a.Capacity2 = 30;
+            }
+            const QStringList finance = Finance(report);
+            const std::vector<long double> decisions = Decisions(a);
+            dialogs.AnswerMessages(c.answers);
+            Blank([&](TForm211* b) {
+                for (platform::CheckedEdit* edit : {b->Edit1, b->Edit2, b->Edit3, b->Edit4, b->Edit6, b->Edit7})
+                    if (edit->isVisible()) Type(edit, "1");
+                Type(b->Edit8, "0");
+                Type(b->Edit9, "90000");
+                Type(b->Edit10, "0");
+                b->Button1->click();
+                EXPECT_TRUE(b->isVisible());
+                b->Button2->click();
+            });
+            EXPECT_TRUE(dialogs.messageAnswers.empty());
+            EXPECT_EQ(Finance(report), finance);
+            EXPECT_EQ(Decisions(a), decisions);
+            Blank([&](TForm211* b) {
+                QStringList shown;
+                for (platform::CheckedEdit* edit : {b->Edit1, b->Edit2, b->Edit3, b->Edit4, b->Edit6, b->Edit7,
+                                                    b->Edit8, b->Edit9, b->Edit10})
+                    if (edit->isVisible()) shown << edit->text();
+                EXPECT_EQ(shown, c.state ? QStringList({"50", "50", "100", "100", "0", "0", "0", "0", "200"})
+                                         : QStringList({"50", "50", "100", "100", "200"}));
+                b->Button2->click();
+            });
+        });
+    }
 }

@@ -1,4 +1,5 @@
 #include "model/game_model.h"
+#include "model/game_turn.h"
 #include "platform/errors.h"
 #include "platform/fixed_text.h"
 #include "support/scripted_dialogs.h"
@@ -6,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using dorvik::FirmAccount;
@@ -64,39 +66,31 @@ protected:
     FirmAccount& Firm(int firm) { return state.Account(firm); }
     FirmAccount& Current() { return state.Current(); }
 
-    // The decisions as the blank stores its edits for the firm's state: margin,
-    // output, investment, advertising (left column, then right in state 1),
-    // R&D; in state 2 the left column, the launch investment added, R&D.
-    void Store(std::vector<long double> e) {
-        FirmAccount& a = Current();
-        if (a.Mp2State == 0) {
-            ASSERT_EQ(e.size(), 5u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3], a.Research = e[4];
-        } else if (a.Mp2State == 1) {
-            ASSERT_EQ(e.size(), 9u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3];
-            a.Margin2 = e[4], a.Output2 = e[5], a.Invest2 = e[6], a.Advert2 = e[7], a.Research = e[8];
-        } else {
-            ASSERT_EQ(e.size(), 6u);
-            a.Margin1 = e[0], a.Output1 = e[1], a.Invest1 = e[2], a.Advert1 = e[3];
-            a.Invest2 = a.Invest2 + Real48(e[4]);
-            a.Research = e[5];
-        }
+    // A press of "Решения приняты" through the game's turn, with the numbers
+    // typed into the edits the firm's state stores, in the blank's order:
+    // margin, output, investment, advertising (left column, then right in
+    // state 1), R&D; in state 2 the left column, the launch investment, R&D.
+    // False when the credit check refused it.
+    bool Turn(const std::vector<long double>& typed) {
+        std::map<dorvik::DecisionEdit, long double> edits;
+        size_t i = 0;
+        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current()))
+            if (cell.use != dorvik::DecisionUse::Shows && i < typed.size()) edits[cell.edit] = typed[i++];
+        EXPECT_EQ(edits.size(), typed.size());
+        const auto read = [&](dorvik::DecisionEdit edit) { return platform::Ext(edits.at(edit)); };
+        const FirmAccount atOpening = Current();
+        return dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; }) ==
+               dorvik::TurnResult::Passed;
     }
-    // "Решения приняты": Credit, and when it passes Counter and the turn moves
-    // on (after firm 2 the quarter closes). False when Credit refused.
+    // The press with the decisions the account holds, as the blank is pre-filled.
     bool Confirm() {
-        dorvik::Credit(state, values);
-        if (!values.CreditOk) return false;
-        dorvik::Counter(state, values);
-        if (state.CurrentFirm == 1) {
-            state.CurrentFirm = 2;
-        } else {
-            dorvik::Sale(state, env, [this] { ++statisticsCalls; });
-            state.CurrentFirm = 1;
-        }
-        return true;
+        std::vector<long double> held;
+        for (const dorvik::DecisionCell& cell : dorvik::DecisionCells(Current()))
+            if (cell.use != dorvik::DecisionUse::Shows) held.push_back((Current().*cell.value).value().value());
+        return Turn(held);
     }
+    // The blank's opening: true unless the firm is bankrupt.
+    bool Open() { return dorvik::OpenTurn(state, env, values); }
     void Design() { dorvik::CreateCPU(state, env, values); }
 
     ScriptedDialogs dialogs;
@@ -196,6 +190,39 @@ TEST_F(CreditTest, ADeficitOverTheLimitIsRefusedWithTheExcess) {
     EXPECT_EQ(Current().CreditTaken, 1);
     EXPECT_EQ(Current().CreditLimit, 6000);
     EXPECT_EQ(Current().Cash, 1000);
+}
+
+// ---- Bankruptcy ----
+
+TEST_F(GameModelTest, BankruptWhenEvenTheCheapestTurnNeedsMoreThanTheCreditLimit) {
+    // The cheapest turn spends the fixed 100 of production, in state 2 with the
+    // running launch investment: cash -2500 leaves a deficit of 2600 (3600),
+    // which a quarter of the fixed assets must cover with the cash.
+    const struct {
+        int state;
+        long double cash, fixedAssets, invest2;
+        bool bankrupt;
+    } cases[] = {
+        {0, -2500, 20400, 0, false},      // room exactly 0
+        {0, -2500, 20399.6L, 0, true},    // room -0.1
+        {0, -2500, 20000, 0, true},       // 2 x cash + assets / 4 is exactly 0, room -100
+        {0, 100, 0, 0, false},            // the cash pays the cheapest turn
+        {1, -2500, 20400, 5000, false},   // the second processor's investment is a decision
+        {2, -2500, 24400, 1000, false},   // room exactly 0 with the running total
+        {2, -2500, 24399.6L, 1000, true}, // room -0.1
+        {2, -2500, 20400, 1000, true},    // solvent in state 0, not with the running total
+        {0, -2600, 20800, 0, true},       // the first test: 2 x cash + assets / 4 below 0
+    };
+    for (const auto& c : cases) {
+        FirmAccount& a = Current();
+        a.Mp2State = c.state, a.Cash = c.cash, a.FixedAssets = c.fixedAssets, a.Invest2 = c.invest2;
+        a.Output2 = 0, a.Advert2 = 0;
+        const FirmAccount before = a;
+        EXPECT_EQ(dorvik::Bankrupt(a), c.bankrupt)
+            << c.state << " " << static_cast<double>(c.cash) << " " << static_cast<double>(c.fixedAssets);
+        for (int j = 1; j <= dorvik::kAccountValueCount; ++j) EXPECT_EQ(a.Value(j), before.Value(j)) << j;
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // ---- Counter ----
@@ -639,9 +666,8 @@ TEST_F(GameModelTest, FiveQuartersOfAScriptedGame) {
                     const QStringList& messages) {
         dialogs.Clear();
         dialogs.AnswerMessages(answers);
-        Design();
-        Store(std::move(decisions));
-        const bool passed = Confirm();
+        EXPECT_TRUE(Open());
+        const bool passed = Turn(decisions);
         EXPECT_EQ(dialogs.Messages(), messages);
         EXPECT_TRUE(dialogs.messageAnswers.empty());
         return passed;
@@ -688,8 +714,7 @@ TEST_F(GameModelTest, FiveQuartersOfAScriptedGame) {
     EXPECT_EQ(Firm(2).Quarter, 4);
     dialogs.Clear();
     dialogs.AnswerMessages({Yes});
-    Store({50, 50, 100, 100, 1500, 200});
-    ASSERT_TRUE(Confirm());
+    ASSERT_TRUE(Turn({50, 50, 100, 100, 1500, 200}));
     EXPECT_EQ(dialogs.Messages(), QStringList{CreditQuestion("4503,8")});
     EXPECT_EQ(Firm(2).Invest2, 4000);
     EXPECT_EQ(Firm(2).Mp2State, 1);

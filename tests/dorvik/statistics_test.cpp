@@ -1,6 +1,7 @@
 #include "game_fixture.h"
 
 #include "forms/statistics.h"
+#include "model/game_turn.h"
 #include "platform/errors.h"
 
 #include <QApplication>
