@@ -12,7 +12,7 @@ packages=(
 )
 if [ "${1:-all}" != programs ]; then
   # The splash test runs the program on a virtual X screen, also under a window manager.
-  packages+=(poppler-utils clang-14 libclang-rt-14-dev xvfb xauth openbox qt6-qpa-plugins)
+  packages+=(poppler-utils clang-14 libclang-rt-14-dev xvfb xauth openbox)
 fi
 missing=()
 for p in "${packages[@]}"; do

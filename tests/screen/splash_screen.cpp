@@ -8,6 +8,7 @@
 #include "platform/help.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -57,7 +58,10 @@ int main(int argc, char* argv[]) {
 
     bool seen = false;
     double share = 0;
+    qint64 waitStart = 0;
+    QElapsedTimer startUp;
     platform::SetWait([&](int milliseconds) {
+        waitStart = startUp.elapsed();
         // Part of the wait passes as it does in the program, with no events handled.
         QThread::msleep(milliseconds / 3);
         QWidget* splash = Splash();
@@ -68,6 +72,7 @@ int main(int argc, char* argv[]) {
         const QImage drawn = splash->grab().toImage();
         share = ShownShare(screen, drawn, splash->mapToGlobal(QPoint(0, 0)));
     });
+    startUp.start();
     dorvik::StartUp();
     platform::SetWait({});
     platform::CloseHelpViewer();
@@ -77,6 +82,7 @@ int main(int argc, char* argv[]) {
         std::puts("FAILED: the splash was not visible during the start-up wait");
         return 1;
     }
-    std::printf("%.1f %% of the splash is on screen as drawn\n", share * 100);
+    std::printf("%.1f %% of the splash is on screen as drawn; the wait began %lld ms into start-up\n", share * 100,
+                static_cast<long long>(waitStart));
     return share >= 0.95 ? 0 : 1;
 }
