@@ -34,6 +34,8 @@ private:
 
 } // namespace
 
+void PressFocusedOnEnter(QWidget* window) { window->installEventFilter(new EnterPresses(window, nullptr)); }
+
 void PressOnEnter(QWidget* window, QPushButton* button) {
     button->setDefault(true);
     window->installEventFilter(new EnterPresses(window, button));

@@ -1,13 +1,16 @@
 #pragma once
-// Enter presses a window's default button, as it does in a dialog, for the
-// windows of the programs that are no dialogs: a Return or Enter that no child
-// takes reaches the window and clicks the button; a focused push button is
-// pressed instead, as a dialog does with it. Escape is left alone.
+// Enter on the programs' windows, which are no dialogs, as in a dialog: Return
+// or Enter presses the focused push button; with a default button, an Enter
+// that no child takes reaches the window and clicks that button. A field that
+// takes the key (or drops it) keeps it. Escape is left alone.
 class QPushButton;
 class QWidget;
 
 namespace platform {
 
+// Every window of the programs does this from its creation.
+void PressFocusedOnEnter(QWidget* window);
+// Also clicks the button when no push button has the focus.
 void PressOnEnter(QWidget* window, QPushButton* button);
 
 } // namespace platform

@@ -5,8 +5,14 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -34,6 +40,23 @@ QString DefaultTitle(MsgIcon icon) {
     case MsgIcon::None: break;
     }
     return ApplicationTitle();
+}
+
+// Widens the box to what its caption and prompt need, within the screen: a
+// window manager elides a caption that its frame has no room for, and the box
+// by itself is only as wide as its prompt and field.
+void FitCaption(QInputDialog& dialog) {
+    dialog.minimumSizeHint();  // makes the box's layout
+    auto* label = dialog.findChild<QLabel*>();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!label || !dialog.layout() || !screen) return;
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int sides = margins.left() + margins.right();
+    // The frame's borders take a little of the screen's width too.
+    const int room = screen->availableGeometry().width() - 16;
+    if (label->sizeHint().width() + sides > room) label->setWordWrap(true);
+    const int wanted = std::min(std::max(CaptionWidth(dialog.windowTitle()), dialog.minimumSizeHint().width()), room);
+    label->setMinimumWidth(wanted - sides);
 }
 
 class QtDialogs final : public DialogSeam {
@@ -124,6 +147,7 @@ public:
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+        FitCaption(dialog);
         if (dialog.exec() != QDialog::Accepted) return defaultText;
         return dialog.textValue();
     }
@@ -133,6 +157,15 @@ QtDialogs g_real;
 DialogSeam* g_seam = nullptr;
 
 } // namespace
+
+int CaptionWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The frame's icon and its three buttons, each about a title bar square,
+    // and the room the title keeps on its sides.
+    return QFontMetrics(font).horizontalAdvance(caption) + 5 * bar;
+}
 
 QString DisplayedLines(const QString& text) {
     QString lines = text;

@@ -51,6 +51,10 @@ QString ApplicationTitle();
 // becomes one line feed.
 QString DisplayedLines(const QString& text);
 
+// The width a window's frame needs to show the caption whole: the caption in a
+// bold title font beside the frame's icon and buttons.
+int CaptionWidth(const QString& caption);
+
 // Shortcuts over the seam.
 void ShowMessage(const QString& text);  // OK box with the application title
 MsgResult MessageDlg(const QString& text, MsgIcon icon, MsgButtons buttons);

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/default_button.h"
 #include "platform/guard.h"
 #include "platform/spin_edit.h"
 
@@ -69,6 +70,7 @@ Form::Form(const QString& caption, unsigned styles) : QWidget(nullptr), styles_(
     if (styles & StayOnTop) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_QuitOnClose, false);
+    PressFocusedOnEnter(this);
 }
 
 Form::~Form() {

@@ -11,7 +11,8 @@ packages=(
   libgtest-dev
 )
 if [ "${1:-all}" != programs ]; then
-  packages+=(poppler-utils clang-14 libclang-rt-14-dev)
+  # The splash test runs the program on a virtual X screen, also under a window manager.
+  packages+=(poppler-utils clang-14 libclang-rt-14-dev xvfb xauth openbox)
 fi
 missing=()
 for p in "${packages[@]}"; do

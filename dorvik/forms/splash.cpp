@@ -5,6 +5,10 @@
 #include "platform/fonts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWindow>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -14,6 +18,8 @@ namespace dorvik {
 namespace {
 constexpr int kWidth = 541;
 constexpr int kHeight = 277;
+// Long enough for a busy window manager, short enough not to stall a start-up without one.
+constexpr int kExposeTimeoutMs = 2000;
 
 QFrame* RaisedBevel(QWidget* parent, const QRect& area) {
     auto* frame = new QFrame(parent);
@@ -50,10 +56,22 @@ TFormZAS::TFormZAS() : platform::Form(QStringLiteral("FormZAS"), platform::Borde
 void TFormZAS::ShowNow() {
     show();
     raise();
-    // Map and paint now: the message loop starts only after the other windows.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // No message loop runs until the other windows are made, and their wait
+    // blocks every repaint: the picture must be on screen before this returns.
+    // A window manager maps the window a while after show(), so events are
+    // handled (no user input) until it is exposed, for a bounded time.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        const QWindow* window = windowHandle();
+        if ((window && window->isExposed()) || waited.elapsed() >= kExposeTimeoutMs) break;
+        QThread::msleep(5);
+    }
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The picture reaches the display server before the wait, not after it.
+    QGuiApplication::sync();
 }
 
 } // namespace dorvik
