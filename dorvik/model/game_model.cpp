@@ -105,6 +105,10 @@ struct Design {
     Real48 cost;         // dollars
 };
 
+// The chip is worked out like the processor lab's (CalculateProcessor) and the memory
+// lab's (CalcMemory), but kept apart on purpose: here the dies are side * 3.14 * side
+// from left to right and the yield exp(-3 * ln(...)), each step stored as a 6-byte
+// real, and the game's figures depend on that order to the last digit.
 bool DesignProcessor(const Real48& size, const Real48& defects, Design& design) {
     const Ext area = 1.0L;
     try {
@@ -132,7 +136,8 @@ Real48 TypedSize(const QString& text) {
     Ext value;
     if (!platform::TryStrToFloat(text, value)) return 0;
     try {
-        return value;
+        // The store into the 6-byte real throws beyond its exponent range.
+        return Real48(value);
     } catch (const platform::MathError&) {
         return 0;
     }
