@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -238,12 +239,7 @@ void Form::CenterOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form::FitToLayout(QLayout* layout) {
-    layout->activate();
-    const QSize size = layout->sizeHint();
-    SetClientSize(size.width(), size.height());
-    CenterOnScreen();
-}
+void Form::FitToLayout(QLayout* layout) { FitToLayout(layout, Fit{}); }
 
 void Form::CenterOn(const QWidget* other) {
     if (!other) return;
@@ -365,6 +361,20 @@ void OnTriggered(QAction* action, std::function<void()> handler) {
     QObject::connect(action, &QAction::triggered, action, [handler = std::move(handler)] {
         Guarded(handler);
     });
+}
+
+void Form::FitToLayout(QLayout* layout, const Fit& fit) {
+    layout->activate();
+    QSize size = fit.least ? layout->minimumSize() : layout->sizeHint();
+    if (fit.width > 0) size.setWidth(fit.width);
+    size.setWidth(std::max(size.width(), fit.leastWidth));
+    if (layout->hasHeightForWidth()) size.setHeight(layout->heightForWidth(size.width()));
+    SetClientSize(size.width(), size.height());
+    if (fit.background) {
+        fit.background->setGeometry(rect());
+        fit.background->lower();
+    }
+    if (fit.centre) CenterOnScreen();
 }
 
 } // namespace platform

@@ -128,6 +128,20 @@ private:
     QPoint dragOffset_;
     bool closing_ = false;          // inside FormCloseQuery or FormClose
     ModalRun* run_ = nullptr;       // the window's modal run, while it goes on
+
+public:
+    // How FitToLayout sizes a window; left at their defaults, the client area
+    // takes the size the layout prefers and the window is centred on the screen.
+    struct Fit {
+        int width = 0;                  // a client width of its own; 0 takes the layout's
+        int leastWidth = 0;             // the client area no narrower than this
+        bool least = false;             // the least size the layout allows, not the size it prefers
+        QWidget* background = nullptr;  // a picture stretched over the client area, under every control
+        bool centre = true;             // false leaves the placing to the window
+    };
+    // The size is the layout's own, its margins included and a menu bar it
+    // holds left out; where the layout wraps text, the height follows from the width.
+    void FitToLayout(QLayout* layout, const Fit& fit);
 };
 
 // Called from inside each modal run's loop once its window is shown and
@@ -146,5 +160,8 @@ void OnClick(QAbstractButton* button, std::function<void()> handler);
 void OnTriggered(QAction* action, std::function<void()> handler);
 // Runs a handler of a window inside the guard after committing its spin edits.
 void RunHandler(QWidget* window, const std::function<void()>& handler);
+
+// A dialog-like window: its size fixed, no minimise or maximise box.
+inline constexpr unsigned kDialogStyles = FixedSize | NoMinimize | NoMaximize;
 
 } // namespace platform

@@ -30,7 +30,7 @@ QFrame* Line(QWidget* parent) {
 } // namespace
 
 TForm011::TForm011()
-    : platform::Form(QStringLiteral("Об авторах"), platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("Об авторах"), platform::kDialogStyles) {
     Image2 = new platform::GradientBackground(kCream, kDarkGrey, this);
 
     Bevel1 = new QFrame(this);

@@ -13,8 +13,7 @@ namespace dorvik {
 TFormInf* FormInf = nullptr;
 
 TFormInf::TFormInf()
-    : platform::Form(QStringLiteral("ИНФОРМАЦИЯ  О КОНКУРЕНТЕ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("ИНФОРМАЦИЯ  О КОНКУРЕНТЕ"), platform::kDialogStyles) {
     QFont font = platform::MakeFont(QStringLiteral("MS Sans Serif"), 10, true);
     font.setPixelSize(13);
     setFont(font);

@@ -34,7 +34,7 @@ platform::CheckedEdit* Field(QWidget* parent, int maxLength, const QString& text
 } // namespace
 
 TForm10::TForm10()
-    : platform::Form(QStringLiteral("РАСЧЕТ  ХАРАКТЕРИСТИК  КОМПЬЮТЕРА"), lab2::kDialogStyles) {
+    : platform::Form(QStringLiteral("РАСЧЕТ  ХАРАКТЕРИСТИК  КОМПЬЮТЕРА"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
 
@@ -80,11 +80,11 @@ TForm10::TForm10()
 
     Button1 = new QPushButton(QStringLiteral("Расчет"), this);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
-    lab2::ButtonRow(outer, Button1, Button2);
+    outer->addLayout(platform::ButtonRow({Button1, Button2}, lab2::kButtonRow));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 
-    lab2::Fit(this, outer, Image1);
+    FitToLayout(outer, {.background = Image1});
     // The storage fields show only once their boxes are ticked.
     Edit3->hide();
     Edit4->hide();

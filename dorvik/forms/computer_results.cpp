@@ -16,7 +16,7 @@ namespace dorvik {
 TForm11* Form11 = nullptr;
 
 TForm11::TForm11()
-    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТА"), lab2::kDialogStyles) {
+    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТА"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
 
@@ -36,11 +36,11 @@ TForm11::TForm11()
 
     Button1 = new QPushButton(QStringLiteral("Новый расчет"), this);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
-    lab2::ButtonRow(outer, Button1, Button2);
+    outer->addLayout(platform::ButtonRow({Button1, Button2}, lab2::kButtonRow));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 
-    lab2::Fit(this, outer, Image1);
+    FitToLayout(outer, {.background = Image1});
 }
 
 void TForm11::FormShow() {

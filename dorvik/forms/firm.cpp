@@ -27,8 +27,7 @@ constexpr int kEditRoom = 22;  // the field's frame and margins around its wides
 } // namespace
 
 TForm12::TForm12()
-    : platform::Form(QStringLiteral("МОДЕЛИРОВАНИЕ  ДЕЯТЕЛЬНОСТИ  ФИРМЫ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("МОДЕЛИРОВАНИЕ  ДЕЯТЕЛЬНОСТИ  ФИРМЫ"), platform::kDialogStyles) {
     Image1 = FirmBackground(this);
 
     auto* layout = new QGridLayout(this);
@@ -71,7 +70,9 @@ TForm12::TForm12()
         edit->setAlignment(Qt::AlignCenter);
     }
 
-    QHBoxLayout* buttons = FirmButtons(this, Button1, QStringLiteral("Расчет"), Button2, QStringLiteral("Возврат в главное меню"));
+    Button1 = new QPushButton(QStringLiteral("Расчет"), this);
+    Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
+    QHBoxLayout* buttons = platform::ButtonRow({Button1, Button2}, kFirmButtonRow);
     layout->addItem(new QSpacerItem(0, 8), 9, 0);
     layout->addLayout(buttons, 10, 0, 1, 2);
     platform::OnClick(Button1, [this] { Button1Click(); });
@@ -84,7 +85,7 @@ TForm12::TForm12()
     setTabOrder(Edit5, Button1);
     setTabOrder(Button1, Button2);
 
-    FitFirmWindow(this, layout, Image1);
+    FitToLayout(layout, {.background = Image1});
 }
 
 void TForm12::FormShow() {

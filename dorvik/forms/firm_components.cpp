@@ -23,8 +23,7 @@ constexpr int kRateDecimals = 8;
 } // namespace
 
 TForm13::TForm13()
-    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТА"),
-                     platform::NoCloseBox | platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  РАСЧЕТА"), platform::NoCloseBox | platform::kDialogStyles) {
     Image1 = FirmBackground(this);
 
     auto* layout = new QGridLayout(this);
@@ -72,13 +71,15 @@ TForm13::TForm13()
         layout->addWidget(*repairs[i], 10 + i, 2);
     }
 
-    QHBoxLayout* buttons = FirmButtons(this, Button1, QStringLiteral("Результаты деятельности фирмы"), Button2, QStringLiteral("Возврат в главное меню"));
+    Button1 = new QPushButton(QStringLiteral("Результаты деятельности фирмы"), this);
+    Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
+    QHBoxLayout* buttons = platform::ButtonRow({Button1, Button2}, kFirmButtonRow);
     layout->addItem(new QSpacerItem(0, 10), 14, 0);
     layout->addLayout(buttons, 15, 0, 1, 3);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 
-    FitFirmWindow(this, layout, Image1);
+    FitToLayout(layout, {.background = Image1});
 }
 
 void TForm13::FormShow() {

@@ -6,10 +6,8 @@
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
-#include <QPushButton>
 
 namespace dorvik {
 
@@ -18,8 +16,6 @@ const QColor kSky(232, 240, 250);
 const QColor kDusk(150, 178, 214);
 const QColor kInk(0x10, 0x18, 0x30);
 constexpr int kValueRoom = 16;
-constexpr int kButtonHeight = 28;
-constexpr int kCaptionRoom = 36;  // the button's frame and some air on both sides
 } // namespace
 
 QFont FirmFace(bool bold) { return platform::MakeFont(QStringLiteral("MS Sans Serif"), 9, bold); }
@@ -50,28 +46,6 @@ QFrame* FirmRule(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     return line;
-}
-
-QHBoxLayout* FirmButtons(QWidget* parent, QPushButton*& first, const QString& firstCaption,
-                         QPushButton*& second, const QString& secondCaption) {
-    first = new QPushButton(firstCaption, parent);
-    second = new QPushButton(secondCaption, parent);
-    auto* row = new QHBoxLayout();
-    row->setSpacing(16);
-    row->addStretch();
-    for (QPushButton* button : {first, second}) {
-        button->setMinimumHeight(kButtonHeight);
-        button->setMinimumWidth(QFontMetrics(button->font()).horizontalAdvance(button->text()) + kCaptionRoom);
-        row->addWidget(button);
-    }
-    row->addStretch();
-    return row;
-}
-
-void FitFirmWindow(platform::Form* window, QLayout* layout, platform::GradientBackground* background) {
-    window->FitToLayout(layout);
-    background->setGeometry(window->rect());
-    background->lower();
 }
 
 } // namespace dorvik

@@ -1,15 +1,14 @@
 #pragma once
 // What the firm lab's three windows share: their face, the background picture
 // under every control, and the texts and value labels laid over it.
+#include "platform/button_row.h"
+
 #include <QString>
 #include <Qt>
 
 class QFont;
 class QLabel;
 class QFrame;
-class QHBoxLayout;
-class QLayout;
-class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -37,10 +36,7 @@ QFrame* FirmRule(QWidget* parent);
 
 // The row of two buttons at the foot of a window, centred, each wide enough for
 // its caption.
-QHBoxLayout* FirmButtons(QWidget* parent, QPushButton*& first, const QString& firstCaption,
-                         QPushButton*& second, const QString& secondCaption);
-
-// Sizes the window to its layout, stretches the picture over it and centres it.
-void FitFirmWindow(platform::Form* window, QLayout* layout, platform::GradientBackground* background);
+inline constexpr platform::ButtonRowLook kFirmButtonRow{
+    .placement = platform::ButtonRowLook::Centre, .spacing = 16, .captionRoom = 36, .leastHeight = 28};
 
 } // namespace dorvik

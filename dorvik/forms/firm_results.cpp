@@ -21,8 +21,7 @@ constexpr int kPrecision = 10;
 } // namespace
 
 TForm131::TForm131()
-    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  МОДЕЛИРОВАНИЯ  ДЕЯТЕЛЬНОСТИ  ФИРМЫ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("РЕЗУЛЬТАТЫ  МОДЕЛИРОВАНИЯ  ДЕЯТЕЛЬНОСТИ  ФИРМЫ"), platform::kDialogStyles) {
     Image1 = FirmBackground(this);
 
     auto* layout = new QGridLayout(this);
@@ -49,13 +48,15 @@ TForm131::TForm131()
         layout->addWidget(*values[i], 2 + i, 1);
     }
 
-    QHBoxLayout* buttons = FirmButtons(this, Button1, QStringLiteral("Новый расчет"), Button2, QStringLiteral("Возврат в главное меню"));
+    Button1 = new QPushButton(QStringLiteral("Новый расчет"), this);
+    Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
+    QHBoxLayout* buttons = platform::ButtonRow({Button1, Button2}, kFirmButtonRow);
     layout->addItem(new QSpacerItem(0, 10), 7, 0);
     layout->addLayout(buttons, 8, 0, 1, 2);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 
-    FitFirmWindow(this, layout, Image1);
+    FitToLayout(layout, {.background = Image1});
 }
 
 void TForm131::FormShow() {

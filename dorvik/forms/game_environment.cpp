@@ -5,6 +5,7 @@
 #include "forms/game_look.h"
 #include "forms/main_menu.h"
 #include "forms/quarterly_report.h"
+#include "platform/button_row.h"
 #include "platform/checked_edit.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
@@ -28,8 +29,7 @@ constexpr int kEditWidth = 110;
 } // namespace
 
 TForm20::TForm20()
-    : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ЭКОНОМИЧЕСКОЙ  СРЕДЫ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ЭКОНОМИЧЕСКОЙ  СРЕДЫ"), platform::kDialogStyles) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
     SetBackdrop(this, QStringLiteral(":/dorvik/game_environment.png"));
 
@@ -61,17 +61,10 @@ TForm20::TForm20()
     Edit2->setText(QStringLiteral("10"));
     Edit3->setText(QStringLiteral("4000"));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
     Button1 = new QPushButton(QStringLiteral("Деловая игра"), this);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
-    for (QPushButton* button : {Button1, Button2}) {
-        button->setMinimumHeight(30);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
-        buttons->addWidget(button);
-    }
     layout->addSpacing(4);
-    layout->addLayout(buttons);
+    layout->addLayout(platform::ButtonRow({Button1, Button2}, GameButtonRow(30)));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
     setTabOrder(Edit1, Edit2);
@@ -80,9 +73,7 @@ TForm20::TForm20()
     setTabOrder(Button1, Button2);
 
     FormCreate();
-    layout->activate();
-    SetClientSize(kWidth, layout->heightForWidth(kWidth));
-    CenterOnScreen();
+    FitToLayout(layout, {.width = kWidth});
 }
 
 void TForm20::FormCreate() { Edit1->setText(QStringLiteral("0") + QLocale().decimalPoint() + QStringLiteral("1")); }

@@ -2,6 +2,8 @@
 // What the business game's windows share in their look: a picture stretched
 // over the whole window under its controls, texts shown exactly as written
 // (every blank kept, never read as markup), and framed cells.
+#include "platform/button_row.h"
+
 #include <QString>
 
 class QFrame;
@@ -18,5 +20,12 @@ QLabel* GameLabel(const QString& text, QWidget* parent, bool bold = false, bool 
 
 // A sunken box frame around a cell or a row.
 QFrame* GameFrame(QWidget* parent);
+
+// The widest text a value field or cell must show whole: a negative value of
+// the 6-byte real's largest order in exponent form.
+inline const QString kWidestGameValue = QStringLiteral("-8,888888888888888E+38");
+
+// A row of buttons side by side across the window, each at least `height` high.
+constexpr platform::ButtonRowLook GameButtonRow(int height) { return {.spacing = 16, .leastHeight = height}; }
 
 } // namespace dorvik

@@ -2,16 +2,12 @@
 
 #include "platform/checked_edit.h"
 #include "platform/fonts.h"
-#include "platform/form.h"
 #include "platform/gradient.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
-#include <QPushButton>
-
-#include <algorithm>
 
 namespace dorvik::lab2 {
 
@@ -82,29 +78,8 @@ void Row(QBoxLayout* layout, QWidget* caption, QWidget* control) {
     layout->addLayout(row);
 }
 
-void ButtonRow(QBoxLayout* layout, QPushButton* left, QPushButton* right) {
-    constexpr int kLeastWidth = 140, kCaptionRoom = 40;
-    for (QPushButton* button : {left, right})
-        button->setMinimumWidth(
-            std::max(kLeastWidth, button->fontMetrics().horizontalAdvance(button->text()) + kCaptionRoom));
-    auto* row = new QHBoxLayout();
-    row->addWidget(left);
-    row->addStretch();
-    row->addWidget(right);
-    layout->addLayout(row);
-}
-
 QString WidestValue(int precision) {
     return QStringLiteral("9") + QLocale().decimalPoint() + QString(precision - 1, u'9') + QStringLiteral("E+99");
-}
-
-void Fit(platform::Form* window, QBoxLayout* layout, QWidget* background) {
-    layout->activate();
-    const QSize size = layout->totalSizeHint();
-    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(size.width()) : size.height();
-    window->SetClientSize(size.width(), height);
-    background->setGeometry(0, 0, size.width(), height);
-    window->CenterOnScreen();
 }
 
 } // namespace dorvik::lab2

@@ -1,14 +1,13 @@
 #pragma once
 // The look the lab-2 windows share: a blue-to-white banded picture under
 // framed groups, captions on the picture and right-aligned value labels.
-#include "platform/form.h"
+#include "platform/button_row.h"
 
 #include <QString>
 
 class QBoxLayout;
 class QFrame;
 class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -17,9 +16,6 @@ class GradientBackground;
 } // namespace platform
 
 namespace dorvik::lab2 {
-
-// A dialog-style window with only the close box.
-inline constexpr unsigned kDialogStyles = platform::FixedSize | platform::NoMinimize | platform::NoMaximize;
 
 // The stretched 40-band picture from blue (0, 153, 204) to white, under every
 // control, and the window's own vertical layout.
@@ -37,13 +33,10 @@ QLabel* ValueLabel(QWidget* parent, const QString& widest);
 // A line of `layout`: the caption at the left, the control at the right.
 void Row(QBoxLayout* layout, QWidget* caption, QWidget* control);
 // The window's two buttons, under its groups at the left and the right; each
-// caption with air on both sides. Gives the row's layout.
-void ButtonRow(QBoxLayout* layout, QPushButton* left, QPushButton* right);
+// caption with air on both sides.
+inline constexpr platform::ButtonRowLook kButtonRow{.placement = platform::ButtonRowLook::Spread, .leastWidth = 140};
 // The widest text of a value at a precision: its exponent form, with the
 // system's decimal separator.
 QString WidestValue(int precision);
-// Sizes the window to its layout (the client area), stretches the picture over
-// it and centres the window on the screen.
-void Fit(platform::Form* window, QBoxLayout* layout, QWidget* background);
 
 } // namespace dorvik::lab2

@@ -36,8 +36,7 @@ void OpenStep(TForm07* menu, F*& global) {
 } // namespace
 
 TForm07::TForm07()
-    : platform::Form(QStringLiteral("ВЫБЕРИТЕ   РЕЖИМ   РАБОТЫ"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("ВЫБЕРИТЕ   РЕЖИМ   РАБОТЫ"), platform::kDialogStyles) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 9, true));
     SetHelpFile(QStringLiteral("l1.hlp"));
 

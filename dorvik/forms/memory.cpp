@@ -38,7 +38,7 @@ QFrame* Line(QWidget* parent, QLabel*& caption, const QString& text, Make make) 
 } // namespace
 
 TForm08::TForm08()
-    : platform::Form(QStringLiteral("РАСЧЕТ  ХАРАКТЕРИСТИК  ПАМЯТИ"), lab2::kDialogStyles) {
+    : platform::Form(QStringLiteral("РАСЧЕТ  ХАРАКТЕРИСТИК  ПАМЯТИ"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
 
@@ -89,11 +89,11 @@ TForm08::TForm08()
 
     Button1 = new QPushButton(QStringLiteral("Расчет"), this);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), this);
-    lab2::ButtonRow(outer, Button1, Button2);
+    outer->addLayout(platform::ButtonRow({Button1, Button2}, lab2::kButtonRow));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
 
-    lab2::Fit(this, outer, Image1);
+    FitToLayout(outer, {.background = Image1});
     Edit1->setFocus();
 }
 

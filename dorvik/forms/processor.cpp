@@ -34,8 +34,7 @@ constexpr int kFieldRoom = 16;  // frame and air around the field's text
 } // namespace
 
 TForm04::TForm04()
-    : platform::Form(QStringLiteral("ТЕХНОЛОГИЧЕСКИЕ  ХАРАКТЕРИСТИКИ  БИС"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("ТЕХНОЛОГИЧЕСКИЕ  ХАРАКТЕРИСТИКИ  БИС"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
     QBoxLayout* rows = nullptr;

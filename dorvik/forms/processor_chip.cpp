@@ -21,8 +21,7 @@ constexpr int kMostDecimals = 8;  // the yield and the failure rate
 } // namespace
 
 TForm05::TForm05()
-    : platform::Form(QStringLiteral("РАСЧЕТНЫЕ  ХАРАКТЕРИСТИКИ  БИС"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("РАСЧЕТНЫЕ  ХАРАКТЕРИСТИКИ  БИС"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
     QBoxLayout* rows = nullptr;

@@ -18,10 +18,10 @@ void FinishWindow(platform::Form* window, QBoxLayout* layout, QWidget* backgroun
                   std::function<void()> leftClick, QPushButton* right, std::function<void()> rightClick) {
     QBoxLayout* buttons = nullptr;
     layout->addWidget(lab2::Bevel(window, buttons));
-    lab2::ButtonRow(buttons, left, right);
+    buttons->addLayout(platform::ButtonRow({left, right}, lab2::kButtonRow));
     platform::OnClick(left, std::move(leftClick));
     platform::OnClick(right, std::move(rightClick));
-    lab2::Fit(window, layout, background);
+    window->FitToLayout(layout, {.background = background});
 }
 
 QString ResultText(platform::Ext value, int decimals) { return platform::FixedText(value, kResultPrecision, decimals); }

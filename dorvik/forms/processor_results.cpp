@@ -25,8 +25,7 @@ bool FromLab2() { return Form01 && Form01->FromMainMenu == 0; }
 } // namespace
 
 TForm06::TForm06()
-    : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ПРОЦЕССОРА"),
-                     platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("ХАРАКТЕРИСТИКИ  ПРОЦЕССОРА"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
     const auto group = [&](const QString& title, QBoxLayout*& rows) {

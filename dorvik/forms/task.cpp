@@ -39,7 +39,7 @@ QFrame* FieldFrame(QWidget* parent, QLabel*& label, const QString& caption, plat
 } // namespace
 
 TForm14::TForm14()
-    : platform::Form(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ"), lab2::kDialogStyles) {
+    : platform::Form(QStringLiteral("ОЦЕНКА   ПРОГРАММНОГО ОБЕСПЕЧЕНИЯ"), platform::kDialogStyles) {
     QBoxLayout* outer = nullptr;
     Image1 = lab2::Background(this, outer);
     QBoxLayout* all = nullptr;
@@ -55,7 +55,7 @@ TForm14::TForm14()
     all->addWidget(CreateResultsFrame());
     all->addWidget(CreateButtonFrame());
 
-    lab2::Fit(this, outer, Image1);
+    FitToLayout(outer, {.background = Image1});
 }
 
 void TForm14::CreateFields() {
@@ -109,7 +109,7 @@ QFrame* TForm14::CreateButtonFrame() {
     Bevel5 = lab2::Bevel(Bevel6, buttons);
     Button1 = new QPushButton(QStringLiteral("Расчет"), Bevel5);
     Button2 = new QPushButton(QStringLiteral("Возврат в главное меню"), Bevel5);
-    lab2::ButtonRow(buttons, Button1, Button2);
+    buttons->addLayout(platform::ButtonRow({Button1, Button2}, lab2::kButtonRow));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
     return Bevel5;

@@ -59,8 +59,7 @@ void ShowNoPrinter() { platform::ShowMessage(QStringLiteral("Принтер не
 } // namespace
 
 TForm20::TForm20()
-    : platform::Form(QStringLiteral("Печать отчетов"),
-                     platform::FixedSize | platform::NoCloseBox | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("Печать отчетов"), platform::NoCloseBox | platform::kDialogStyles) {
     SetClientSize(441, 361);
 
     // FormCreate: the header strip from the loading window's pictures.
