@@ -7,6 +7,7 @@
 #include "forms/statistics.h"
 #include "model/game_model.h"
 #include "model/game_turn.h"
+#include "platform/button_row.h"
 #include "platform/checked_edit.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
@@ -33,37 +34,34 @@ constexpr int kWidth = 760;
 QString Whole(platform::Ext value) { return platform::FixedText(value, 16, 0); }
 QString Size(platform::Ext value) { return platform::FixedText(value, 4, 2); }
 
-// The widest text a field or value must show whole: the 6-byte real's largest
-// order in exponent form.
-const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
-
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
     for (QWidget* widget : widgets) widget->setVisible(shown);
 }
 
 } // namespace
 
-TForm211::TForm211()
-    : platform::Form(QStringLiteral("Бланк  маркетинговых  решений"),
-                     platform::NoCloseBox | platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+TForm211::TForm211() : platform::Form(QStringLiteral("Бланк  маркетинговых  решений"), platform::NoCloseBox | platform::kDialogStyles) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
     SetBackdrop(this, QStringLiteral(":/dorvik/decision_blank.png"));
-    const int fieldWidth = fontMetrics().horizontalAdvance(kWidestValue) + 16;
-    const auto field = [&](QWidget* parent, int maxLength) {
-        auto* edit = new platform::CheckedEdit(maxLength, parent);
-        edit->setFixedWidth(fieldWidth);
-        edit->setAlignment(Qt::AlignRight);
-        WireField(edit, DecimalFilter, [](platform::CheckedEdit& e) { CheckEmpty(e); });
-        return edit;
-    };
-    const auto value = [&](QWidget* parent) {
-        QLabel* label = GameLabel(QString(), parent, true);
-        label->setMinimumWidth(std::max(fieldWidth, label->fontMetrics().horizontalAdvance(kWidestValue) + 8));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return label;
-    };
+    const int fieldWidth = fontMetrics().horizontalAdvance(kWidestGameValue) + 16;
 
-    // Upper frame: the decisions, "МП 1" on the left, the only processor or "МП 2" on the right.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->setSpacing(12);
+    layout->addWidget(CreateDecisionFrame(fieldWidth));
+    layout->addWidget(CreateCharacteristicsFrame(fieldWidth));
+    layout->addLayout(CreateButtonRow());
+    SetTabOrder();
+
+    FormCreate();
+    // Until a first opening lays it out (a bankrupt firm's does not), the
+    // blank has one processor's layout.
+    LayOut(0);
+    FitToLayout(layout, {.leastWidth = kWidth, .least = true});
+}
+
+QFrame* TForm211::CreateDecisionFrame(int fieldWidth) {
+    // "МП 1" on the left, the only processor or "МП 2" on the right.
     QFrame* upper = GameFrame(this);
     auto* upperGrid = new QGridLayout(upper);
     upperGrid->setContentsMargins(14, 10, 14, 12);
@@ -82,15 +80,23 @@ TForm211::TForm211()
     Label5 = GameLabel(QStringLiteral("Капитальные вложения, тыс. дол.:"), upper);
     Label6 = GameLabel(QStringLiteral("Расходы на рекламу,тыс. дол.:"), upper);
     Label7 = GameLabel(QStringLiteral("Расходы на НИР,тыс. дол.:"), upper);
-    Edit1 = field(upper, 2);
-    Edit2 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit3 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit4 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit6 = field(upper, 2);
-    Edit7 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit8 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit9 = field(upper, platform::CheckedEdit::kNoMaximum);
-    Edit10 = field(upper, platform::CheckedEdit::kNoMaximum);
+    const auto field = [&](int maxLength) {
+        auto* edit = new platform::CheckedEdit(maxLength, upper);
+        edit->setFixedWidth(fieldWidth);
+        edit->setAlignment(Qt::AlignRight);
+        WireField(edit, DecimalFilter, [](platform::CheckedEdit& e) { CheckEmpty(e); });
+        return edit;
+    };
+    constexpr int kAny = platform::CheckedEdit::kNoMaximum;
+    Edit1 = field(2);
+    Edit2 = field(kAny);
+    Edit3 = field(kAny);
+    Edit4 = field(kAny);
+    Edit6 = field(2);
+    Edit7 = field(kAny);
+    Edit8 = field(kAny);
+    Edit9 = field(kAny);
+    Edit10 = field(kAny);
     const struct {
         QLabel* caption;
         platform::CheckedEdit* left;
@@ -106,8 +112,11 @@ TForm211::TForm211()
     }
     upperGrid->setColumnStretch(0, 1);
     upperGrid->setColumnMinimumWidth(1, fieldWidth);
+    return upper;
+}
 
-    // Lower frame: the processors' characteristics in the same two columns.
+QFrame* TForm211::CreateCharacteristicsFrame(int fieldWidth) {
+    // The processors' characteristics in the decision frame's two columns.
     QFrame* lower = GameFrame(this);
     auto* lowerGrid = new QGridLayout(lower);
     lowerGrid->setContentsMargins(14, 10, 14, 12);
@@ -124,17 +133,23 @@ TForm211::TForm211()
     Label8 = GameLabel(QStringLiteral("Минимальный топологический размер, мкм.:"), lower);
     Label10 = GameLabel(QStringLiteral("Производительность МП, MIPS:"), lower);
     Label12 = GameLabel(QStringLiteral("Стоимость МП, дол.:"), lower);
-    Label16 = value(lower);
-    Label19 = value(lower);
-    Label17 = value(lower);
-    Label9 = value(lower);
-    Label18 = value(lower);
-    Label11 = value(lower);
+    const auto value = [&] {
+        QLabel* label = GameLabel(QString(), lower, true);
+        label->setMinimumWidth(std::max(fieldWidth, label->fontMetrics().horizontalAdvance(kWidestGameValue) + 8));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    Label16 = value();
+    Label19 = value();
+    Label17 = value();
+    Label9 = value();
+    Label18 = value();
+    Label11 = value();
     const struct {
         QLabel *caption, *left, *right;
     } characteristics[] = {
         {Label13, Label14, Label15}, {Label8, Label16, Label19}, {Label10, Label17, Label9}, {Label12, Label18, Label11}};
-    r = 1;
+    int r = 1;
     for (const auto& row : characteristics) {
         lowerGrid->addWidget(row.caption, r, 0);
         lowerGrid->addWidget(row.left, r, 1);
@@ -144,43 +159,21 @@ TForm211::TForm211()
     lowerGrid->setColumnStretch(0, 1);
     lowerGrid->setColumnMinimumWidth(1, fieldWidth);
     lowerGrid->setColumnMinimumWidth(2, fieldWidth);
+    return lower;
+}
 
+QHBoxLayout* TForm211::CreateButtonRow() {
     Button1 = new QPushButton(QStringLiteral("Решения приняты"), this);
     Button2 = new QPushButton(QStringLiteral("Вернуться к финансовому отчету"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
-    for (QPushButton* button : {Button1, Button2}) {
-        button->setMinimumHeight(32);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
-        buttons->addWidget(button);
-    }
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
+    return platform::ButtonRow({Button1, Button2}, GameButtonRow(32));
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 16, 18, 16);
-    layout->setSpacing(12);
-    layout->addWidget(upper);
-    layout->addWidget(lower);
-    layout->addLayout(buttons);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, Edit6);
-    setTabOrder(Edit6, Edit7);
-    setTabOrder(Edit7, Edit8);
-    setTabOrder(Edit8, Edit9);
-    setTabOrder(Edit9, Edit10);
-    setTabOrder(Edit10, Button1);
-    setTabOrder(Button1, Button2);
-
-    FormCreate();
-    // Until a first opening lays it out (a bankrupt firm's does not), the
-    // blank has one processor's layout.
-    LayOut(0);
-    layout->activate();
-    SetClientSize(std::max(kWidth, layout->minimumSize().width()), layout->minimumSize().height());
-    CenterOnScreen();
+void TForm211::SetTabOrder() {
+    // Row by row through the left column, then the right, then the buttons.
+    const QList<QWidget*> order = {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7, Edit8, Edit9, Edit10, Button1, Button2};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm211::LayOut(int state) {

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -59,6 +61,12 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    // The constructor's parts, one for each frame it builds.
+    QFrame* CreateDecisionFrame(int fieldWidth);
+    QFrame* CreateCharacteristicsFrame(int fieldWidth);
+    QHBoxLayout* CreateButtonRow();
+    void SetTabOrder();
+
     void FormCreate();
     void FillBlank();
     // The columns for the second processor's state 0, 1 or 2.
