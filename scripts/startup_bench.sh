@@ -11,7 +11,8 @@ dir=${1:-$root/build}
 runs=${2:-21}
 shift $(($# > 2 ? 2 : $#))
 programs=${*:-tivax dorvik}
-cmake --build "$dir" --target $programs empty_qt_window startup_watch >/dev/null
+read -ra targets <<<"$programs"
+cmake --build "$dir" --target "${targets[@]}" empty_qt_window startup_watch >/dev/null
 bin=$dir/bin
 settle=500
 
@@ -24,18 +25,20 @@ first_window_size() {
 }
 
 run_all() {
-    local i p
+    local i p w h
     for ((i = 0; i < runs; i++)); do
         for p in $programs; do
+            read -r w h <<<"$(first_window_size "$p")"
             printf '%s %s\n' "$p" "$("$bin/startup_watch" 2 "$settle" "$bin/$p")"
-            printf 'empty-%s %s\n' "$p" "$("$bin/startup_watch" 1 "$settle" "$bin/empty_qt_window" $(first_window_size "$p"))"
+            printf 'empty-%s %s\n' "$p" "$("$bin/startup_watch" 1 "$settle" "$bin/empty_qt_window" "$w" "$h")"
         done
     done
 }
 export bin runs settle programs
 # The program's own file dialogs and settings stay out of the user's home.
-export HOME=$(mktemp -d) XDG_RUNTIME_DIR
+HOME=$(mktemp -d)
 XDG_RUNTIME_DIR=$HOME
+export HOME XDG_RUNTIME_DIR
 trap 'rm -rf "$HOME"' EXIT
 results=$(xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$(declare -f first_window_size run_all); run_all")
 
