@@ -1,21 +1,23 @@
 #include "forms/game_look.h"
 
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 
 namespace dorvik {
 
 namespace {
-// Keeps the picture as large as its window.
+// Keeps the picture as large as its window. The picture is decoded when the
+// window is first shown: the decision blank is made at start and shown only
+// when a game begins.
 class Backdrop : public QLabel {
 public:
     Backdrop(QWidget* window, const QString& picture) : QLabel(window) {
         setScaledContents(true);
-        setPixmap(QPixmap(picture));
+        platform::SetPictureWhenShown(this, picture);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
         lower();

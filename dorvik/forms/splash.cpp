@@ -3,6 +3,7 @@
 #include "forms/picture_text.h"
 #include "model/credits.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QWindow>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 
 namespace dorvik {
 
@@ -41,7 +41,8 @@ TFormZAS::TFormZAS() : platform::Form(QStringLiteral("FormZAS"), platform::Borde
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, kWidth, kHeight);
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/dorvik/splash.png")));
+    // Shown once: the picture leaves memory with the splash.
+    Image1->setPixmap(platform::LoadOwnPicture(QStringLiteral(":/dorvik/splash.png")));
     Bevel1 = RaisedBevel(this, QRect(0, 0, kWidth, kHeight));
     Bevel2 = RaisedBevel(this, QRect(6, 6, kWidth - 12, kHeight - 12));
     // The words sit in the picture's open sky above the machines.

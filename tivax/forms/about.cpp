@@ -2,8 +2,10 @@
 
 #include "forms/loading.h"
 #include "forms/main_window.h"
+#include "forms/window_parts.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,7 +25,7 @@ QLabel* MakeCredit(QWidget* parent, const QString& text, int y, bool bold = fals
     auto* label = new QLabel(text, parent);
     label->setGeometry(20, y, 220, 16);
     label->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8, bold));
-    label->setStyleSheet(QStringLiteral("color: #1d3b6e; background: transparent;"));
+    parts::SetTextColour(label, QColor(0x1d, 0x3b, 0x6e));
     return label;
 }
 } // namespace
@@ -42,8 +44,9 @@ TForm4::TForm4() : platform::Form(QStringLiteral("О программе"), platf
     // The foot's right half carries the institution's name and emblem.
     Button1->setGeometry(16, 166, 56, 22);
     platform::OnClick(Button1, [this] { Button1Click(); });
-    // FormCreate: the loading window's picture as the background.
-    if (Form3 && Form3->ImageMain) Image1->setPixmap(Form3->ImageMain->pixmap());
+    // FormCreate: the loading window's picture as the background, decoded when the
+    // box is first shown (the loading window lets its own copy go at the hand-over).
+    platform::SetPictureWhenShown(Image1, QStringLiteral(":/images/loading.png"));
 }
 
 void TForm4::FormShow() {

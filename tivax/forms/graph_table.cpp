@@ -41,7 +41,7 @@ TForm8::TForm8()
     QFont titleFont = platform::MakeFont(QStringLiteral("Arial"), 12, true, true);
     titleFont.setPixelSize(16);
     Label1->setFont(titleFont);
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    parts::SetTextColour(Label1, Qt::white);
     Label1->setGeometry(16, 18, 400, 22);
 
     StringGrid1 = new platform::StringGrid(kColumns, kRows, 1, this);

@@ -2,16 +2,17 @@
 
 #include "forms/guide.h"
 #include "forms/main_window.h"
+#include "forms/window_parts.h"
 #include "model/institution.h"
 #include "model/work_state.h"
 #include "platform/fonts.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPalette>
 #include <QTimer>
 
 namespace tivax {
@@ -29,20 +30,6 @@ QImage* UseGraphBitmap() {
     return GraphBitmap;
 }
 
-namespace {
-
-// A label over the picture: its own text colour on no background of its own. Set
-// through the palette rather than a style sheet, which would bring Qt's style
-// sheet machinery into the first window's start.
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setAutoFillBackground(false);
-}
-
-} // namespace
-
 PictureCaptions PutPictureCaptions(QWidget* over) {
     const auto caption = [over](const QString& text, QFont font, const QString& colour, QRect where,
                                 Qt::Alignment align) {
@@ -51,7 +38,7 @@ PictureCaptions PutPictureCaptions(QWidget* over) {
             font.setPointSize(font.pointSize() - 1);
         auto* label = new QLabel(text, over);
         label->setFont(font);
-        SetTextColour(label, QColor(colour));
+        parts::SetTextColour(label, QColor(colour));
         label->setAlignment(align | Qt::AlignVCenter);
         label->setGeometry(where);
         return label;
@@ -74,7 +61,8 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
 
     ImageMain = new QLabel(this);
     ImageMain->setGeometry(0, 0, 401, 201);
-    ImageMain->setPixmap(QPixmap(QStringLiteral(":/images/loading.png")));
+    // Read past Qt's pixmap cache, so that it leaves memory at the hand-over.
+    ImageMain->setPixmap(platform::LoadOwnPicture(QStringLiteral(":/images/loading.png")));
 
     ImageBlue = QPixmap(QStringLiteral(":/images/blue1.png"));
     ImageBlue2 = QPixmap(QStringLiteral(":/images/blue2.png"));
@@ -90,7 +78,7 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     Image1->setGeometry(16, 160, 32, 32);
     Label1 = new QLabel(QStringLiteral("Загрузка..."), this);
     Label1->setFont(platform::MakeFont(QStringLiteral("Courier New"), 10, true));
-    SetTextColour(Label1, QColor(0x12, 0x30, 0x5f));
+    parts::SetTextColour(Label1, QColor(0x12, 0x30, 0x5f));
     Label1->setGeometry(54, 166, 140, 20);
 
     Timer1 = new QTimer(this);
@@ -127,6 +115,11 @@ void TForm3::Timer1Timer() {
     Timer1->stop();
     Timer2->stop();
     hide();
+    // Never shown again: its picture goes, and so do its window-system window and
+    // the backing store that holds its pixels (both are made anew should it be
+    // shown). The about box decodes the picture for itself when it is shown.
+    ImageMain->clear();
+    destroy();
     Form1->Show();
     SetGuideStep(4, -1);
     Form2->Show();

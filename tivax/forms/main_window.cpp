@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QTimer>
 #include <QToolButton>
 
@@ -50,8 +51,14 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& glyph, const QStrin
 QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h) {
     auto* frame = new QFrame(parent);
     frame->setGeometry(x, y, w, h);
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid #1d3b6e; }"));
+    // White with a 1-pixel border: a plain box frame draws in the text colour.
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(0x1d, 0x3b, 0x6e));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
     frame->lower();
     return frame;
 }
@@ -95,7 +102,7 @@ TForm1::TForm1()
     Image4 = header.right;
     Label1 = MakeLabel(c, QStringLiteral("Лабораторный комплекс \"%1\"").arg(CourseTitle), 14, 3, 480, 22);
     Label1->setFont(platform::MakeFont(QStringLiteral("Arial"), 10, true, true));
-    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    parts::SetTextColour(Label1, Qt::white);
     SpeedButton1 = MakeSpeedButton(c, QStringLiteral(":/images/btn_new.png"), QStringLiteral("Новая"), 14, 26);
     SpeedButton2 = MakeSpeedButton(c, QStringLiteral(":/images/btn_open.png"), QStringLiteral("Открыть"), 44, 26);
     SpeedButton3 = MakeSpeedButton(c, QStringLiteral(":/images/btn_save.png"), QStringLiteral("Сохранить"), 74, 26);

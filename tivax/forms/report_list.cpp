@@ -71,7 +71,7 @@ TForm20::TForm20()
     QFont headerFont = platform::MakeFont(QStringLiteral("Arial"), 12, true, true);
     headerFont.setPixelSize(16);
     Label2->setFont(headerFont);
-    Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    parts::SetTextColour(Label2, Qt::white);
     Label2->setGeometry(16, 8, 300, 24);
 
     Label1 = new QLabel(QStringLiteral("Выберите, что следует распечатать из уже готовых отчетов"), this);

@@ -42,7 +42,7 @@ TForm9::TForm9()
     Image2 = header.right;
     Label2 = MakeLabel(this, QStringLiteral("Данные студента"), 16, 16, 200, 24);
     Label2->setFont(platform::MakeFont(QStringLiteral("Arial"), 12, true, true));
-    Label2->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    parts::SetTextColour(Label2, Qt::white);
 
     // The four rows: bullet, caption, input.
     const int rowY[] = {72, 112, 152, 192};
