@@ -44,7 +44,7 @@ TForm4::TForm4() : platform::Form(QStringLiteral("О программе"), platf
     // The foot's right half carries the institution's name and emblem.
     Button1->setGeometry(16, 166, 56, 22);
     platform::OnClick(Button1, [this] { Button1Click(); });
-    // FormCreate: the loading window's picture as the background, decoded when the
+    // At creation, the loading window's picture as the background, decoded when the
     // box is first shown (the loading window lets its own copy go at the hand-over).
     platform::SetPictureWhenShown(Image1, QStringLiteral(":/images/loading.png"));
 }

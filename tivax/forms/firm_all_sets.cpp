@@ -49,7 +49,7 @@ TForm17::TForm17() : FirmResultsForm(QStringLiteral("Моделирование 
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     SetClientSize(kWidth, kHeight);
 
-    // FormCreate: the header pictures of the loading window.
+    // At creation, the header pictures of the loading window.
     const HeaderStrip header = MakeHeaderStrip(this, kWidth, QStringLiteral("Результаты"));
     Image1 = header.left;
     Image2 = header.middle;

@@ -39,7 +39,7 @@ TForm18::TForm18()
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     SetClientSize(kWidth, kHeight);
 
-    // FormCreate: the header pictures of the loading window.
+    // At creation, the header pictures of the loading window.
     const HeaderStrip header = MakeHeaderStrip(this, kWidth, QStringLiteral("Результаты"));
     Image1 = header.left;
     Image2 = header.middle;

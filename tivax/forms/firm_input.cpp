@@ -31,7 +31,7 @@ TForm16::TForm16()
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     SetClientSize(kWidth, kHeight);
 
-    // FormCreate: the header pictures of the loading window.
+    // At creation, the header pictures of the loading window.
     const HeaderStrip header = MakeHeaderStrip(this, kWidth, QStringLiteral("Ввод исходных данных"));
     Image1 = header.left;
     Image2 = header.middle;

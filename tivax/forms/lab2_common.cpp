@@ -22,7 +22,7 @@ LabWindow::LabWindow(const QString& caption, int width, int height, const QStrin
     : platform::Form(caption, platform::StayOnTop | platform::NoCloseBox | platform::FixedSize | platform::NoMinimize) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 8));
     SetClientSize(width, height);
-    // FormCreate: the pictures of the loading window.
+    // At creation, the pictures of the loading window.
     const HeaderStrip header = MakeHeaderStrip(this, width, title);
     Image1 = header.left;
     Image2 = header.middle;

@@ -89,7 +89,7 @@ TForm3::TForm3() : platform::Form(QStringLiteral("Загрузка..."), platfor
     Timer2->setInterval(150);
     connect(Timer2, &QTimer::timeout, this, [this] { platform::RunHandler(nullptr, [this] { Timer2Timer(); }); });
 
-    // FormCreate: the program's folder and the timers; the graphs' bitmap is made
+    // At creation, the program's folder and the timers; the graphs' bitmap is made
     // at its first use (UseGraphBitmap).
     QString dir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();

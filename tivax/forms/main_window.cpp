@@ -199,7 +199,7 @@ TForm1::TForm1()
     connect(Timer1, &QTimer::timeout, this, [this] { platform::RunHandler(nullptr, [this] { Timer1Timer(); }); });
     Timer1->start();
 
-    // FormCreate: a new work, then the pictures of the loading window.
+    // At creation, a new work, then the pictures of the loading window.
     SetStudentLabels(this);
     NewWork();
     if (Form3) {

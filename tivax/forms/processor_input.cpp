@@ -45,7 +45,7 @@ platform::SpinEdit* MakeSpinEdit(QWidget* parent, platform::SpinEdit::Kind kind,
 TForm5::TForm5()
     : platform::Form(QStringLiteral("Расчет характеристик процессора"),
                      platform::StayOnTop | platform::NoCloseBox | platform::FixedSize | platform::NoMinimize) {
-    // FormCreate gives the header strip the loading window's pictures.
+    // At creation the header strip takes the loading window's pictures.
     const parts::HeaderStrip header = parts::MakeHeaderStrip(this, kClientWidth, QStringLiteral("Ввод исходных данных"));
     Image6 = header.left;
     Image7 = header.middle;
@@ -108,7 +108,7 @@ TForm5::TForm5()
     SetClientSize(kClientWidth, kClientHeight);
     CenterOnScreen();
 
-    // FormCreate: the bullet picture of the loading window.
+    // At creation, the bullet picture of the loading window.
     if (Form3)
         for (QLabel* bullet : Bullets) bullet->setPixmap(Form3->ImageBlue);
 

@@ -48,7 +48,7 @@ QList<QLabel*> MakeRows(QGroupBox* group, const QStringList& captions) {
 TForm6::TForm6()
     : platform::Form(QStringLiteral("Расчет характеристик процессора"),
                      platform::StayOnTop | platform::NoCloseBox | platform::FixedSize | platform::NoMinimize) {
-    // FormCreate gives the header strip the loading window's pictures.
+    // At creation the header strip takes the loading window's pictures.
     const parts::HeaderStrip header = parts::MakeHeaderStrip(this, kClientWidth, QStringLiteral("Результаты"));
     Image1 = header.left;
     Image2 = header.middle;

@@ -62,7 +62,7 @@ TForm20::TForm20()
     : platform::Form(QStringLiteral("Печать отчетов"), platform::NoCloseBox | platform::kDialogStyles) {
     SetClientSize(441, 361);
 
-    // FormCreate: the header strip from the loading window's pictures.
+    // At creation, the header strip from the loading window's pictures.
     const parts::HeaderStrip header = parts::MakeHeaderPictures(this, 441);
     Image1 = header.left;
     Image2 = header.middle;

@@ -81,7 +81,7 @@ TForm9::TForm9()
 
     SetClientSize(kWidth, kHeight);
 
-    // FormCreate: the pictures of the loading window.
+    // At creation, the pictures of the loading window.
     if (Form3) {
         for (QLabel* bullet : {Image4, Image5, Image6, Image7}) bullet->setPixmap(Form3->ImageBlue);
     }
