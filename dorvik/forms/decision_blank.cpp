@@ -304,8 +304,6 @@ bool TForm211::TakeTurn(int firm) {
 
     // What a fault after the credit check puts back.
     const GameState before = *Form21;
-    const int32_t chartPointBefore = ChartPoint;
-    MarkSeries();
 
     for (const Decision& d : decisions) a.*d.field = d.value;
     const auto refused = [&] {
@@ -331,9 +329,9 @@ bool TForm211::TakeTurn(int firm) {
             Form21->CurrentFirm = 1;
         }
     } catch (const platform::RuntimeError&) {
+        // GR appends its points only once all of them are known, so the
+        // statistics need no putting back.
         static_cast<GameState&>(*Form21) = before;
-        ChartPoint = chartPointBefore;
-        PutBackSeries();
         throw;
     }
     return true;
@@ -365,7 +363,5 @@ void TForm211::GR() {
     ChartPoint = next;
 }
 void TForm211::ClearSeries() { FormGR->ClearSeries(); }
-void TForm211::MarkSeries() { FormGR->MarkCounts(); }
-void TForm211::PutBackSeries() { FormGR->PutBackToMark(); }
 
 } // namespace dorvik

@@ -35,14 +35,11 @@ public:
     void Character();
     void CreateCPU();
 
-    // The statistics of the game: one point on each series after a quarter,
-    // the clearing of all eight series when a game is left, and a mark of how
-    // many points each series holds, with the way back to it, for a turn that
-    // fails after its points were added.
+    // The statistics of the game: one point on each series after a quarter
+    // (all eight worked out before any is added), and the clearing of all
+    // eight series when a game is left.
     void GR();
     void ClearSeries();
-    void MarkSeries();
-    void PutBackSeries();
     // The statistics step Sale is handed; GR unless it is replaced here.
     std::function<void()> StatisticsStep;
 

@@ -66,6 +66,10 @@ TEST_F(StatisticsWindowTest, FourChartsWithTheirSeries) {
     EXPECT_EQ(FormGR->windowTitle(), QString::fromUtf8("C\u0422\u0410\u0422\u0418\u0421\u0422\u0418\u041a\u0410"));
     EXPECT_EQ(FormGR->windowTitle().at(0), QChar('C'));  // the Latin letter
     EXPECT_EQ(FormGR->Styles(), platform::FixedSize | platform::NoMinimize | platform::NoMaximize);
+    // The charts wait until they are needed.
+    EXPECT_FALSE(FormGR->ChartsMade());
+    EXPECT_EQ(FormGR->findChildren<platform::Chart*>().size(), 0);
+    FormGR->MakeCharts();
     const QColor blue(0, 0, 255), lime(0, 255, 0), green(0, 255, 64);
     const SeriesLook looks[] = {
         {"Series1", &TFormGR::Chart1, &TFormGR::Series1, "INTEL", blue},
@@ -103,11 +107,11 @@ TEST_F(StatisticsWindowTest, FourChartsWithTheirSeries) {
     EXPECT_LT(at(FormGR->Chart4).y(), at(FormGR->Chart3).y());
 }
 
-TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyLaterOnes) {
+TEST_F(StatisticsWindowTest, QuartersAppendLabelledPoints) {
     const std::array<double, 8> q1 = {48, 50, 66, 165, 48, 52, 6565.91, 6665};
     const std::array<double, 8> q2 = {50, 50, -1108, -442, 50, 50, 5458.35, 6222.54};
     FormGR->AddQuarter(q1, 1);
-    FormGR->MarkCounts();
+    EXPECT_TRUE(FormGR->ChartsMade());
     FormGR->AddQuarter(q2, 2);
     const auto all = FormGR->AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -120,9 +124,6 @@ TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyL
         EXPECT_EQ(all[i]->Point(1).value, q2[i]);
         EXPECT_EQ(all[i]->Point(1).color, all[i]->Color());
     }
-    FormGR->PutBackToMark();
-    EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(FormGR->Series8->Point(0).value, 6665);
     FormGR->ClearSeries();
     EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{}));
 }
