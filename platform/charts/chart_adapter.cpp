@@ -164,7 +164,7 @@ QStringList Chart::LegendTitles() const {
     Refresh();
     QStringList titles;
     for (QLegendMarker* marker : chart()->legend()->markers())
-        titles << marker->label();
+        if (marker->series()->isVisible()) titles << marker->label();
     return titles;
 }
 
@@ -283,7 +283,8 @@ void Chart::MarkStale() {
         this,
         [this] {
             posted_ = false;
-            Refresh();
+            // A chart hidden meanwhile waits for its showing.
+            if (isVisible()) Refresh();
         },
         Qt::QueuedConnection);
 }
@@ -311,14 +312,18 @@ void Chart::showEvent(QShowEvent* event) {
 }
 
 void Chart::Relist() {
+    // Every series stays listed in its place; an inactive one is hidden with
+    // its legend entry, which costs Qt no new items for its points.
     QChart* c = chart();
-    for (auto& s : series_)
-        if (c->series().contains(s->view_)) c->removeSeries(s->view_);
     for (auto& s : series_) {
-        if (!s->active_) continue;
-        c->addSeries(s->view_);
-        s->view_->attachAxis(axisX_);
-        s->view_->attachAxis(axisY_);
+        if (!c->series().contains(s->view_)) {
+            c->addSeries(s->view_);
+            s->view_->attachAxis(axisX_);
+            s->view_->attachAxis(axisY_);
+        }
+        if (s->view_->isVisible() != s->active_) s->view_->setVisible(s->active_);
+        for (QLegendMarker* marker : c->legend()->markers(s->view_))
+            if (marker->isVisible() != s->active_) marker->setVisible(s->active_);
     }
     viewport()->update();
 }

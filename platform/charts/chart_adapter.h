@@ -82,7 +82,7 @@ private:
     std::vector<SeriesPoint> points_;
     bool active_ = true;
     bool viewStale_ = false;  // line series: the view lacks points added since
-    QAbstractSeries* view_ = nullptr;  // owned here while inactive, by the chart while listed
+    QAbstractSeries* view_ = nullptr;  // listed in the chart, hidden while inactive
 };
 
 class Chart : public QChartView {

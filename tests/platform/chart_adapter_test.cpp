@@ -69,14 +69,14 @@ TEST_P(ChartKinds, AnInactiveSeriesIsNeitherDrawnNorListedAndComesBackInItsPlace
     a->SetActive(false);
     EXPECT_FALSE(a->Active());
     EXPECT_EQ(chart.LegendTitles(), QStringList({"AMD"}));
-    EXPECT_FALSE(chart.chart()->series().contains(a->View()));
+    EXPECT_FALSE(a->View()->isVisible());
     // Points still reach an inactive series.
     a->AddPoint(3, "3", Qt::blue);
     EXPECT_EQ(DrawnCount(chart, a), 3);
 
     a->SetActive(true);
     EXPECT_EQ(chart.LegendTitles(), QStringList({"INTEL", "AMD"}));
-    EXPECT_TRUE(chart.chart()->series().contains(a->View()));
+    EXPECT_TRUE(a->View()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BarAndLine, ChartKinds, ::testing::Values(ChartKind::Bar, ChartKind::Line));

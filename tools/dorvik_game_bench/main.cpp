@@ -3,7 +3,8 @@
 // and switched to, the statistics window opened for each firm in turn), and
 // times four paths: each firm's "Решения приняты" until the report is painted,
 // the statistics window's opening until it is painted and its closing until
-// the report is painted. Prints the median, p95 and maximum per band of 40
+// the report is painted (or, where the report needs no painting, until the
+// closing is done). Prints the median, p95 and maximum per band of 40
 // quarters, in milliseconds, and how many times the report was painted whole
 // per press.
 //
@@ -211,8 +212,10 @@ void Statistics(TForm21* report, int q) {
         window->Close();
     });
     report->Button3->click();
+    // The report may need no painting at all once the window is gone.
+    const double closed = Now();
     const double painted = PaintedAfter(report, start);
-    samples[3].push_back({q, painted < 0 ? 0 : painted - start});
+    samples[3].push_back({q, std::max(closed, painted) - start});
 }
 
 void Play(TForm21* report) {
