@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,11 +61,19 @@ public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
         const bool paint = event->type() == QEvent::Paint && receiver->isWidgetType();
+        bool whole = false;
+        if (paint) {
+            // Whole: the painted region covers the window (not two small places far apart).
+            const auto* widget = static_cast<QWidget*>(receiver);
+            qint64 area = 0;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) area += qint64(r.width()) * r.height();
+            whole = widget->isWindow() && area >= qint64(widget->width()) * widget->height();
+        }
         const bool result = QApplication::notify(receiver, event);
         if (paint) {
             const auto* widget = static_cast<QWidget*>(receiver);
             paints.lastPaint[widget->window()] = Now();
-            if (widget->isWindow()) ++paints.wholePaints[widget];
+            if (whole) ++paints.wholePaints[widget];
         }
         return result;
     }
