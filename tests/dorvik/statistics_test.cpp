@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 
 #include <array>
 #include <vector>
@@ -256,5 +257,59 @@ TEST_F(StatisticsGameTest, AQuarterWithAValueBeyondThirtyTwoBitsAddsNoPoint) {
         EXPECT_THROW(Form211->GR(), platform::MathError);
         EXPECT_EQ(FormGR->PointCounts(), counts);
         EXPECT_EQ(Form211->ChartPoint, 2);
+    });
+}
+
+TEST_F(StatisticsGameTest, TheChartsAreMadeWithTheFirstQuarterAndHoldItsPoints) {
+    EXPECT_FALSE(FormGR->ChartsMade());
+    Play([this](TForm21*) {
+        Confirm();
+        EXPECT_FALSE(FormGR->ChartsMade());  // nothing to chart yet
+        Confirm();
+        ASSERT_TRUE(FormGR->ChartsMade());
+        for (ChartSeries* s : FormGR->AllSeries()) ASSERT_EQ(s->Count(), 1);
+        EXPECT_EQ(FormGR->Series1->Point(0).label, "1");
+    });
+}
+
+TEST_F(StatisticsGameTest, AfterAGameTheWindowLooksAsChartsLaidOutAtEveryPointWould) {
+    // The same points given to a window shown throughout, laid out after each quarter.
+    TFormGR reference;
+    Play([&](TForm21* report) {
+        for (int turn = 0; turn < 2 * 12; ++turn) Confirm();
+        ASSERT_EQ(report->CurrentFirm, 1);
+        QImage shown;
+        struct AxisValues {
+            double first, last, min, max;
+            QStringList labels;
+            bool operator==(const AxisValues&) const = default;
+        };
+        std::vector<AxisValues> axes;
+        const auto axesOf = [](TFormGR* window) {
+            std::vector<AxisValues> values;
+            for (platform::Chart* c : {window->Chart1, window->Chart2, window->Chart3, window->Chart4})
+                values.push_back({c->FirstShown(), c->LastShown(), c->ValueMin(), c->ValueMax(), c->AxisLabels()});
+            return values;
+        };
+        modal.Then([&](platform::Form* window) {
+            ProcessEvents();
+            shown = window->grab().toImage();
+            axes = axesOf(FormGR);
+            window->Close();
+        });
+        report->Button3Click();
+
+        reference.Show();
+        ProcessEvents();
+        const auto all = FormGR->AllSeries();
+        for (int i = 0; i < all[0]->Count(); ++i) {
+            std::array<double, 8> values{};
+            for (size_t j = 0; j < all.size(); ++j) values[j] = all[j]->Point(i).value;
+            reference.AddQuarter(values, all[0]->Point(i).label.toInt());
+            ProcessEvents();
+        }
+        EXPECT_EQ(axesOf(&reference), axes);
+        EXPECT_EQ(reference.grab().toImage(), shown);
+        reference.Close();
     });
 }
