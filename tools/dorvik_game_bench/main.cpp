@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -212,11 +213,23 @@ void Press(TForm21* report, int q) {
     if (firm == 2) wholeReportPaints.push_back(paints.wholePaints[report] - before);
 }
 
+// With BENCH_SHOTS set to a folder, the screen is saved there with the
+// statistics window open after quarters 8, 50 and 200, and with the report.
+void Shot(const QString& name) {
+    const QString folder = qEnvironmentVariable("BENCH_SHOTS");
+    if (folder.isEmpty()) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    screen->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+}
+
+bool ShotQuarter(int q) { return q == 8 || q == 50 || q == 200; }
+
 void Statistics(TForm21* report, int q) {
     double start = Now();
     steps.push_back([&, q](platform::Form* window) {
         const double painted = PaintedAfter(window, start);
         samples[2].push_back({q, painted < 0 ? 0 : painted - start});
+        if (ShotQuarter(q - 1)) Shot(QStringLiteral("statistics-%1").arg(q - 1));
         start = Now();
         window->Close();
     });
@@ -225,15 +238,16 @@ void Statistics(TForm21* report, int q) {
     const double closed = Now();
     const double painted = PaintedAfter(report, start);
     samples[3].push_back({q, std::max(closed, painted) - start});
+    if (ShotQuarter(q - 1)) Shot(QStringLiteral("report-%1").arg(q - 1));
 }
 
 void Play(TForm21* report) {
     for (int q = 1; q <= kQuarters; ++q) {
         if (report->CurrentFirm != 1) break;
         // The statistics window for each firm in turn, from the third quarter on.
-        if (report->Button3->isEnabled() && q % 2 == 1) Statistics(report, q);
+        if (report->Button3->isEnabled() && (q % 2 == 1 || ShotQuarter(q - 1))) Statistics(report, q);
         Press(report, q);
-        if (report->Button3->isEnabled() && q % 2 == 0) Statistics(report, q);
+        if (report->Button3->isEnabled() && q % 2 == 0 && !ShotQuarter(q - 1)) Statistics(report, q);
         Press(report, q);
         if (getenv("BENCH_TRACE"))
             for (int f = 1; f <= 2; ++f) {
@@ -251,6 +265,8 @@ void Play(TForm21* report) {
             break;
         }
     }
+    // The statistics after the last quarter, for the picture only.
+    if (!qEnvironmentVariableIsEmpty("BENCH_SHOTS") && report->Button3->isEnabled()) Statistics(report, kQuarters + 1);
 }
 
 double Percentile(std::vector<double> v, double p) {
