@@ -42,10 +42,10 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
     // The report looks the same whether it is the active window or not, and
     // under a modal window as on its own (the look the modality would give
-    // it), so it is painted once when the blank gives it back and not again
-    // when it becomes active or the statistics window opens and closes over
-    // it. Its one control disabled on its own, Button3, has a palette of its
-    // own while it is disabled, so that it looks disabled.
+    // it anyway), so becoming active repaints nothing and a modal window's
+    // opening and closing repaint it once each, for the enabled state alone.
+    // Its one control disabled on its own, Button3, has a palette of its own
+    // while it is disabled, so that it looks disabled.
     QPalette look = palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto r = static_cast<QPalette::ColorRole>(role);
