@@ -101,8 +101,8 @@ public:
     int SeriesCount() const { return static_cast<int>(series_.size()); }
     ChartSeries* Series(int index) const { return series_.at(static_cast<size_t>(index)).get(); }
 
-    // The labels the bottom axis would show for every point: every k-th for a
-    // line chart (this k), every one for a bar chart.
+    // Which points the bottom axis labels: every LabelStep()-th from the first
+    // (always 1 for a bar chart).
     int LabelStep() const;
 
     // Works out what changed since the last layout now, instead of when the
