@@ -348,9 +348,13 @@ int main(int argc, char** argv) {
                         v.size());
         }
     }
-    int most = 0;
-    for (int n : wholeReportPaints) most = std::max(most, n);
-    std::printf("whole report paints per press of firm 2: at most %d\n", most);
+    int most = 0, more = 0;
+    for (int n : wholeReportPaints) {
+        most = std::max(most, n);
+        more += n > 1;
+    }
+    std::printf("whole report paints per press of firm 2: at most %d; more than one at %d of %zu presses\n", most,
+                more, wholeReportPaints.size());
     DestroyAllForms();
     return 0;
 }
