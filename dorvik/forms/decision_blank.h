@@ -39,8 +39,9 @@ public:
     void Character();
     void CreateCPU();
 
-    // The statistics of the game: one point on each series after a quarter,
-    // and the clearing of all eight series when a game is left.
+    // The statistics of the game: one point on each series after a quarter
+    // (all eight worked out before any is added), and the clearing of all
+    // eight series when a game is left.
     void GR();
     void ClearSeries();
     // The statistics step Sale is handed; GR unless it is replaced here.

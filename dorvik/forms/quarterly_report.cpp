@@ -11,10 +11,12 @@
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,6 +40,19 @@ const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
 
 TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::NoMaximize) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
+    // The report looks the same whether it is the active window or not, and
+    // under a modal window as on its own (the look the modality would give
+    // it anyway), so becoming active repaints nothing and a modal window's
+    // opening and closing repaint it once each, for the enabled state alone.
+    // Its one control disabled on its own, Button3, has a palette of its own
+    // while it is disabled, so that it looks disabled.
+    QPalette look = palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        look.setBrush(QPalette::Inactive, r, look.brush(QPalette::Active, r));
+        look.setBrush(QPalette::Disabled, r, look.brush(QPalette::Active, r));
+    }
+    setPalette(look);
     SetBackdrop(this, QStringLiteral(":/dorvik/game_report.png"));
 
     QFont valueFont = font();
@@ -164,6 +179,14 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
         buttons->addWidget(button);
     }
     Button3->setEnabled(false);
+    QPalette ownLook = QApplication::palette(Button3);
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            ownLook.setBrush(g, r, ownLook.brush(g, r));
+        }
+    Button3->setPalette(ownLook);
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
     platform::OnClick(Button3, [this] { Button3Click(); });
@@ -201,7 +224,10 @@ void TForm21::FormActivate() {
 
 void TForm21::FillReport() {
     const FirmAccount& a = Current();
-    if (a.Quarter > 2) Button3->setEnabled(true);
+    if (a.Quarter > 2 && !Button3->isEnabled()) {
+        Button3->setEnabled(true);
+        Button3->setPalette(QPalette());
+    }
     setWindowTitle(QStringLiteral("Отчет фирмы ") + FirmNames[CurrentFirm] + QStringLiteral(" за ") +
                    platform::FixedText(a.Quarter, 4, 0) + QStringLiteral(" квартал"));
     Label2->setText(Production(a.Mips1));

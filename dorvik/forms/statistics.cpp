@@ -30,6 +30,15 @@ platform::Chart* MakeChart(platform::ChartKind kind, const QString& title, QWidg
 
 TFormGR::TFormGR()
     : platform::Form(QStringLiteral("CТАТИСТИКА"), platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(4, 4, 4, 4);
+    grid_->setSpacing(4);
+    SetClientSize(1000, 720);
+    CenterOnScreen();
+}
+
+void TFormGR::MakeCharts() {
+    if (ChartsMade()) return;
     using platform::ChartKind;
     Chart1 = MakeChart(ChartKind::Bar, QStringLiteral("Объем продаж"), this);
     Chart4 = MakeChart(ChartKind::Line, QStringLiteral("Чистая прибыль"), this);
@@ -45,20 +54,15 @@ TFormGR::TFormGR()
     Series6 = Chart2->AddSeries(firm2, kLime);
     Series7 = Chart3->AddSeries(firm1, kFirm1Colour);
     Series8 = Chart3->AddSeries(firm2, kGreen);
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(4);
-    grid->addWidget(Chart1, 0, 0);
-    grid->addWidget(Chart4, 0, 1);
-    grid->addWidget(Chart2, 1, 0);
-    grid->addWidget(Chart3, 1, 1);
-    SetClientSize(1000, 720);
-    grid->activate();
-    CenterOnScreen();
+    grid_->addWidget(Chart1, 0, 0);
+    grid_->addWidget(Chart4, 0, 1);
+    grid_->addWidget(Chart2, 1, 0);
+    grid_->addWidget(Chart3, 1, 1);
+    grid_->activate();
 }
 
-std::array<platform::ChartSeries*, 8> TFormGR::AllSeries() const {
+std::array<platform::ChartSeries*, 8> TFormGR::AllSeries() {
+    MakeCharts();
     return {Series1, Series2, Series3, Series4, Series5, Series6, Series7, Series8};
 }
 
@@ -69,24 +73,21 @@ void TFormGR::AddQuarter(const std::array<double, 8>& values, int32_t label) {
 }
 
 void TFormGR::ClearSeries() {
+    if (!ChartsMade()) return;
     for (platform::ChartSeries* s : {Series1, Series3, Series5, Series7, Series2, Series4, Series6, Series8}) s->Clear();
 }
 
 std::array<int, 8> TFormGR::PointCounts() const {
     std::array<int, 8> counts{};
-    const auto series = AllSeries();
+    if (!ChartsMade()) return counts;
+    const std::array<platform::ChartSeries*, 8> series = {Series1, Series2, Series3, Series4,
+                                                          Series5, Series6, Series7, Series8};
     for (size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->Count();
     return counts;
 }
 
-void TFormGR::MarkCounts() { mark_ = PointCounts(); }
-
-void TFormGR::PutBackToMark() {
-    const auto series = AllSeries();
-    for (size_t i = 0; i < series.size(); ++i) series[i]->Truncate(mark_[i]);
-}
-
 void TFormGR::ShowOnlyFirm(int currentFirm) {
+    MakeCharts();
     const bool firm1 = currentFirm != 2;
     for (platform::ChartSeries* s : {Series1, Series3, Series5, Series7}) s->SetActive(firm1);
     for (platform::ChartSeries* s : {Series2, Series4, Series6, Series8}) s->SetActive(!firm1);
@@ -95,6 +96,7 @@ void TFormGR::ShowOnlyFirm(int currentFirm) {
 void TFormGR::FormShow() { ShowOnlyFirm(Form21 ? Form21->CurrentFirm : 1); }
 
 void TFormGR::FormClose() {
+    if (!ChartsMade()) return;
     for (platform::ChartSeries* s : AllSeries()) s->SetActive(true);
 }
 

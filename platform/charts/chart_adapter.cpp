@@ -12,6 +12,9 @@
 #include <QWheelEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QShowEvent>
+
+#include <cmath>
 
 #include <algorithm>
 #include <limits>
@@ -27,6 +30,33 @@ QBrush BarBrush(QColor color) {
     gradient.setColorAt(0, color.lighter(170));
     gradient.setColorAt(1, color.darker(130));
     return QBrush(gradient);
+}
+
+// A "nice" value range over [lo, hi] and its tick count, as Qt's value axis
+// rounds one, but always from five ticks, so the axis depends on the points
+// alone and not on the order in which they came.
+struct NiceRange {
+    double min;
+    double max;
+    int ticks;
+};
+
+double NiceNumber(double x, bool ceiling) {
+    const double z = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / z;
+    double n;
+    if (ceiling) n = q <= 1.0 ? 1 : q <= 2.0 ? 2 : q <= 5.0 ? 5 : 10;
+    else n = q < 1.5 ? 1 : q < 3.0 ? 2 : q < 7.0 ? 5 : 10;
+    return n * z;
+}
+
+NiceRange Nice(double lo, double hi) {
+    constexpr int kTicks = 5;
+    const double range = NiceNumber(hi - lo, true);
+    const double step = NiceNumber(range / (kTicks - 1), false);
+    const double first = std::floor(lo / step);
+    const double last = std::ceil(hi / step);
+    return {first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
 } // namespace
@@ -69,7 +99,12 @@ void ChartSeries::SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
     chart_->Relist();
-    chart_->UpdateAxes();
+    chart_->MarkStale();
+}
+
+QAbstractSeries* ChartSeries::View() const {
+    chart_->Refresh();
+    return view_;
 }
 
 void ChartSeries::Changed() { chart_->SeriesChanged(this); }
@@ -102,7 +137,11 @@ Chart::Chart(ChartKind kind, const QString& title, QWidget* parent)
     }
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
-    connect(c, &QChart::plotAreaChanged, this, [this] { viewport()->update(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        viewport()->update();
+        // A line chart's labels follow the room the plot leaves them.
+        if (kind_ == ChartKind::Line && !stale_ && WorkOutLabelStep() != labelStep_) MarkStale();
+    });
     UpdateAxes();
 }
 
@@ -117,27 +156,45 @@ QString Chart::Title() const { return chart()->title(); }
 ChartSeries* Chart::AddSeries(const QString& title, QColor color) {
     series_.push_back(std::unique_ptr<ChartSeries>(new ChartSeries(this, title, color)));
     Relist();
-    UpdateAxes();
+    MarkStale();
     return series_.back().get();
 }
 
 QStringList Chart::LegendTitles() const {
+    Refresh();
     QStringList titles;
     for (QLegendMarker* marker : chart()->legend()->markers())
-        titles << marker->label();
+        if (marker->series()->isVisible()) titles << marker->label();
     return titles;
 }
 
-double Chart::FirstShown() const { return kind_ == ChartKind::Bar ? first_ : axisX_->min(); }
+double Chart::FirstShown() const {
+    Refresh();
+    return kind_ == ChartKind::Bar ? first_ : axisX_->min();
+}
 
 double Chart::LastShown() const {
+    Refresh();
     return kind_ == ChartKind::Bar ? first_ + BarPositions - 1 : axisX_->max();
 }
 
-double Chart::ValueMin() const { return axisY_->min(); }
-double Chart::ValueMax() const { return axisY_->max(); }
+double Chart::ValueMin() const {
+    Refresh();
+    return axisY_->min();
+}
+
+double Chart::ValueMax() const {
+    Refresh();
+    return axisY_->max();
+}
+
+int Chart::LabelStep() const {
+    Refresh();
+    return kind_ == ChartKind::Line ? labelStep_ : 1;
+}
 
 QStringList Chart::AxisLabels() const {
+    Refresh();
     QStringList shown;
     for (const QString& label : axisX_->categoriesLabels()) {
         const double x = axisX_->endValue(label);
@@ -152,7 +209,9 @@ void Chart::PanBy(double positions) {
     const double first = std::clamp(first_ + positions, 0.0, last);
     if (first == first_) return;
     first_ = first;
-    UpdateAxes();
+    MarkStale();
+    // Panning follows the hand at once.
+    Refresh();
 }
 
 void Chart::SetBackColor(QColor color) {
@@ -210,25 +269,61 @@ void Chart::wheelEvent(QWheelEvent* event) {
 }
 
 void Chart::SeriesChanged(ChartSeries* series) {
-    if (kind_ == ChartKind::Line) {
-        QList<QPointF> points;
-        for (const SeriesPoint& p : series->points_) points << QPointF(p.x, p.value);
-        static_cast<QLineSeries*>(series->view_)->replace(points);
-    }
-    viewport()->update();
+    series->viewStale_ = true;
     first_ = std::clamp(first_, 0.0, static_cast<double>(std::max(0, PointsShownMost() - BarPositions)));
-    UpdateAxes();
+    MarkStale();
+}
+
+void Chart::MarkStale() {
+    stale_ = true;
+    viewport()->update();
+    if (!isVisible() || posted_) return;
+    posted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            posted_ = false;
+            // A chart hidden meanwhile waits for its showing.
+            if (isVisible()) Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void Chart::Refresh() const {
+    if (!stale_) return;
+    auto* self = const_cast<Chart*>(this);
+    self->stale_ = false;
+    for (auto& s : self->series_) {
+        if (!s->viewStale_) continue;
+        s->viewStale_ = false;
+        if (kind_ != ChartKind::Line) continue;
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s->points_.size()));
+        for (const SeriesPoint& p : s->points_) points << QPointF(p.x, p.value);
+        static_cast<QLineSeries*>(s->view_)->replace(points);
+    }
+    self->UpdateAxes();
+}
+
+void Chart::showEvent(QShowEvent* event) {
+    // Laid out before the first paint, so a hidden chart never shows stale axes.
+    Refresh();
+    QChartView::showEvent(event);
 }
 
 void Chart::Relist() {
+    // Every series stays listed in its place; an inactive one is hidden with
+    // its legend entry, which costs Qt no new items for its points.
     QChart* c = chart();
-    for (auto& s : series_)
-        if (c->series().contains(s->view_)) c->removeSeries(s->view_);
     for (auto& s : series_) {
-        if (!s->active_) continue;
-        c->addSeries(s->view_);
-        s->view_->attachAxis(axisX_);
-        s->view_->attachAxis(axisY_);
+        if (!c->series().contains(s->view_)) {
+            c->addSeries(s->view_);
+            s->view_->attachAxis(axisX_);
+            s->view_->attachAxis(axisY_);
+        }
+        if (s->view_->isVisible() != s->active_) s->view_->setVisible(s->active_);
+        for (QLegendMarker* marker : c->legend()->markers(s->view_))
+            if (marker->isVisible() != s->active_) marker->setVisible(s->active_);
     }
     viewport()->update();
 }
@@ -241,24 +336,72 @@ int Chart::PointsShownMost() const {
 }
 
 void Chart::UpdateAxes() {
+    UpdateBottomAxis();
+    UpdateValueAxis();
+    viewport()->update();
+}
+
+int Chart::WorkOutLabelStep() const {
+    const int count = PointsShownMost();
+    if (kind_ != ChartKind::Line || count < 2) return 1;
+    // Before its first showing the plot has no size yet; the view's width is near it.
+    double plot = chart()->plotArea().width();
+    if (plot <= 0) plot = width() * 0.8;
+    const double perPoint = plot / (count - 1);
+    if (perPoint <= 0) return 1;
+    const QFontMetricsF metrics(axisX_->labelsFont());
+    double widest = 0;
+    for (const auto& s : series_)
+        if (s->active_)
+            for (const SeriesPoint& p : s->points_) widest = std::max(widest, metrics.horizontalAdvance(p.label));
+    // Two character widths between neighbours keep them apart.
+    const double needed = widest + 2 * metrics.averageCharWidth();
+    return std::max(1, static_cast<int>(std::ceil(needed / perPoint - 1e-9)));
+}
+
+void Chart::UpdateBottomAxis() {
     // Bottom labels from the longest series drawn: the series of one chart are
     // filled together, so their labels agree.
     const ChartSeries* longest = nullptr;
     for (const auto& s : series_)
         if (s->active_ && (!longest || s->Count() > longest->Count())) longest = s.get();
-    for (const QString& label : axisX_->categoriesLabels()) axisX_->remove(label);
-    if (kind_ == ChartKind::Bar)
-        axisX_->setRange(first_ - 0.5, first_ + BarPositions - 0.5);
-    else
-        axisX_->setRange(0, std::max(1, PointsShownMost() - 1));
-    // Only the labels of points in sight: Qt draws a label panned out at the axis' end.
-    axisX_->setStartValue(axisX_->min());
-    if (longest)
-        for (const SeriesPoint& p : longest->points_)
-            if (p.x >= axisX_->min() && p.x <= axisX_->max() && !p.label.isEmpty() &&
-                !axisX_->categoriesLabels().contains(p.label))
-                axisX_->append(p.label, p.x);
+    double min, max;
+    if (kind_ == ChartKind::Bar) {
+        min = first_ - 0.5;
+        max = first_ + BarPositions - 0.5;
+    } else {
+        min = 0;
+        max = std::max(1, PointsShownMost() - 1);
+        labelStep_ = WorkOutLabelStep();
+    }
+    if (axisX_->min() != min || axisX_->max() != max) axisX_->setRange(min, max);
+    if (axisX_->startValue() != min) axisX_->setStartValue(min);
 
+    // Only the labels of points in sight (Qt draws a label panned out at the
+    // axis' end), each label once.
+    QList<QPair<QString, double>> wanted;
+    QStringList seen;
+    if (longest) {
+        const int step = kind_ == ChartKind::Line ? labelStep_ : 1;
+        for (const SeriesPoint& p : longest->points_) {
+            const int index = static_cast<int>(p.x);
+            if (p.x < min || p.x > max || p.label.isEmpty() || index % step != 0 || seen.contains(p.label)) continue;
+            seen << p.label;
+            wanted.append({p.label, p.x});
+        }
+    }
+    // The labels kept where they stay, the rest removed and appended: the axis
+    // takes labels only in order of their positions.
+    const QStringList have = axisX_->categoriesLabels();
+    qsizetype same = 0;
+    while (same < have.size() && same < wanted.size() && have[same] == wanted[same].first &&
+           axisX_->endValue(have[same]) == wanted[same].second)
+        ++same;
+    for (qsizetype i = have.size() - 1; i >= same; --i) axisX_->remove(have[i]);
+    for (qsizetype i = same; i < wanted.size(); ++i) axisX_->append(wanted[i].first, wanted[i].second);
+}
+
+void Chart::UpdateValueAxis() {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (const auto& s : series_) {
@@ -281,19 +424,22 @@ void Chart::UpdateAxes() {
         lo -= room;
         hi += room;
     }
-    axisY_->setRange(lo, hi);
-    axisY_->applyNiceNumbers();
-    const double tick = (axisY_->max() - axisY_->min()) / std::max(1, axisY_->tickCount() - 1);
-    axisY_->setLabelFormat(tick >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
-    viewport()->update();
+    const NiceRange nice = Nice(lo, hi);
+    const double tick = (nice.max - nice.min) / std::max(1, nice.ticks - 1);
+    const QString format = tick >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
+    if (axisY_->labelFormat() != format) axisY_->setLabelFormat(format);
+    if (axisY_->tickCount() != nice.ticks) axisY_->setTickCount(nice.ticks);
+    if (axisY_->min() != nice.min || axisY_->max() != nice.max) axisY_->setRange(nice.min, nice.max);
 }
 
 double Chart::PixelsPerPosition() const {
+    Refresh();
     const double span = axisX_->max() - axisX_->min();
     return span > 0 ? chart()->plotArea().width() / span : 0;
 }
 
 QList<QRectF> Chart::BarRects(const ChartSeries* series) const {
+    Refresh();
     QList<QRectF> rects;
     QAbstractSeries* listed = ListedSeries();
     if (kind_ != ChartKind::Bar || !listed) return rects;

@@ -9,7 +9,14 @@
 // to 7 until it is panned), with 20-pixel bars: the bars of one point share its
 // x position and a mark over each bar gives its value; dragging or the mouse
 // wheel pans it sideways. A line chart draws plain lines and scales both axes
-// to its points, so it always shows all of them.
+// to its points, so it always shows all of them; its bottom axis labels every
+// k-th point from the first, k the least that keeps the labels whole and apart.
+//
+// Laying out a chart's axes is costly (Qt measures every label), so changes
+// only note that the axes must be worked out again: a shown chart does it
+// once the event loop is back, a hidden one when it is shown, and either at
+// once when something reads what it draws. Points added one after another,
+// a clearing and a change of the active series thus cost one layout.
 #include <QChartView>
 #include <QColor>
 #include <QFont>
@@ -61,8 +68,8 @@ public:
     // The series the chart lists: a line series with the points, or for bars an
     // empty bar series that carries the legend entry and the axes (the chart
     // draws the bars itself, since Qt lays the bars of several series side by
-    // side).
-    QAbstractSeries* View() const { return view_; }
+    // side). Brought up to date first.
+    QAbstractSeries* View() const;
 
 private:
     friend class Chart;
@@ -74,7 +81,8 @@ private:
     QColor color_;
     std::vector<SeriesPoint> points_;
     bool active_ = true;
-    QAbstractSeries* view_ = nullptr;  // owned here while inactive, by the chart while listed
+    bool viewStale_ = false;  // line series: the view lacks points added since
+    QAbstractSeries* view_ = nullptr;  // listed in the chart, hidden while inactive
 };
 
 class Chart : public QChartView {
@@ -92,6 +100,14 @@ public:
     ChartSeries* AddSeries(const QString& title, QColor color);
     int SeriesCount() const { return static_cast<int>(series_.size()); }
     ChartSeries* Series(int index) const { return series_.at(static_cast<size_t>(index)).get(); }
+
+    // Which points the bottom axis labels: every LabelStep()-th from the first
+    // (always 1 for a bar chart).
+    int LabelStep() const;
+
+    // Works out what changed since the last layout now, instead of when the
+    // event loop is back or the chart is shown.
+    void Refresh() const;
 
     // The titles the legend lists, in its order.
     QStringList LegendTitles() const;
@@ -125,12 +141,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class ChartSeries;
     void SeriesChanged(ChartSeries* series);
     void Relist();
+    // Notes that the axes (and a line chart's drawn points) need working out.
+    void MarkStale();
     void UpdateAxes();
+    void UpdateBottomAxis();
+    void UpdateValueAxis();
+    int WorkOutLabelStep() const;
     int PointsShownMost() const;
     QAbstractSeries* ListedSeries() const;
     double PixelsPerPosition() const;
@@ -140,6 +162,9 @@ private:
     QCategoryAxis* axisX_;
     QValueAxis* axisY_;
     double first_ = 0;      // bar charts: the first position shown
+    bool stale_ = false;    // the axes need working out
+    bool posted_ = false;   // a layout is due once the event loop is back
+    int labelStep_ = 1;     // line charts: every labelStep_-th point labelled
     bool dragging_ = false;
     double dragX_ = 0;
 };

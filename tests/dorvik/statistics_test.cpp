@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 
 #include <array>
 #include <vector>
@@ -67,6 +68,10 @@ TEST_F(StatisticsWindowTest, FourChartsWithTheirSeries) {
     EXPECT_EQ(FormGR->windowTitle(), QString::fromUtf8("C\u0422\u0410\u0422\u0418\u0421\u0422\u0418\u041a\u0410"));
     EXPECT_EQ(FormGR->windowTitle().at(0), QChar('C'));  // the Latin letter
     EXPECT_EQ(FormGR->Styles(), platform::FixedSize | platform::NoMinimize | platform::NoMaximize);
+    // The charts wait until they are needed.
+    EXPECT_FALSE(FormGR->ChartsMade());
+    EXPECT_EQ(FormGR->findChildren<platform::Chart*>().size(), 0);
+    FormGR->MakeCharts();
     const QColor blue(0, 0, 255), lime(0, 255, 0), green(0, 255, 64);
     const SeriesLook looks[] = {
         {"Series1", &TFormGR::Chart1, &TFormGR::Series1, "INTEL", blue},
@@ -104,11 +109,11 @@ TEST_F(StatisticsWindowTest, FourChartsWithTheirSeries) {
     EXPECT_LT(at(FormGR->Chart4).y(), at(FormGR->Chart3).y());
 }
 
-TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyLaterOnes) {
+TEST_F(StatisticsWindowTest, QuartersAppendLabelledPoints) {
     const std::array<double, 8> q1 = {48, 50, 66, 165, 48, 52, 6565.91, 6665};
     const std::array<double, 8> q2 = {50, 50, -1108, -442, 50, 50, 5458.35, 6222.54};
     FormGR->AddQuarter(q1, 1);
-    FormGR->MarkCounts();
+    EXPECT_TRUE(FormGR->ChartsMade());
     FormGR->AddQuarter(q2, 2);
     const auto all = FormGR->AllSeries();
     for (size_t i = 0; i < all.size(); ++i) {
@@ -121,9 +126,6 @@ TEST_F(StatisticsWindowTest, QuartersAppendLabelledPointsAndThePutBackDropsOnlyL
         EXPECT_EQ(all[i]->Point(1).value, q2[i]);
         EXPECT_EQ(all[i]->Point(1).color, all[i]->Color());
     }
-    FormGR->PutBackToMark();
-    EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{1, 1, 1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(FormGR->Series8->Point(0).value, 6665);
     FormGR->ClearSeries();
     EXPECT_EQ(FormGR->PointCounts(), (std::array<int, 8>{}));
 }
@@ -256,5 +258,59 @@ TEST_F(StatisticsGameTest, AQuarterWithAValueBeyondThirtyTwoBitsAddsNoPoint) {
         EXPECT_THROW(Form211->GR(), platform::MathError);
         EXPECT_EQ(FormGR->PointCounts(), counts);
         EXPECT_EQ(Form211->ChartPoint, 2);
+    });
+}
+
+TEST_F(StatisticsGameTest, TheChartsAreMadeWithTheFirstQuarterAndHoldItsPoints) {
+    EXPECT_FALSE(FormGR->ChartsMade());
+    Play([this](TForm21*) {
+        Confirm();
+        EXPECT_FALSE(FormGR->ChartsMade());  // nothing to chart yet
+        Confirm();
+        ASSERT_TRUE(FormGR->ChartsMade());
+        for (ChartSeries* s : FormGR->AllSeries()) ASSERT_EQ(s->Count(), 1);
+        EXPECT_EQ(FormGR->Series1->Point(0).label, "1");
+    });
+}
+
+TEST_F(StatisticsGameTest, AfterAGameTheWindowLooksAsChartsLaidOutAtEveryPointWould) {
+    // The same points given to a window shown throughout, laid out after each quarter.
+    TFormGR reference;
+    Play([&](TForm21* report) {
+        for (int turn = 0; turn < 2 * 12; ++turn) Confirm();
+        ASSERT_EQ(report->CurrentFirm, 1);
+        QImage shown;
+        struct AxisValues {
+            double first, last, min, max;
+            QStringList labels;
+            bool operator==(const AxisValues&) const = default;
+        };
+        std::vector<AxisValues> axes;
+        const auto axesOf = [](TFormGR* window) {
+            std::vector<AxisValues> values;
+            for (platform::Chart* c : {window->Chart1, window->Chart2, window->Chart3, window->Chart4})
+                values.push_back({c->FirstShown(), c->LastShown(), c->ValueMin(), c->ValueMax(), c->AxisLabels()});
+            return values;
+        };
+        modal.Then([&](platform::Form* window) {
+            ProcessEvents();
+            shown = window->grab().toImage();
+            axes = axesOf(FormGR);
+            window->Close();
+        });
+        report->Button3Click();
+
+        reference.Show();
+        ProcessEvents();
+        const auto all = FormGR->AllSeries();
+        for (int i = 0; i < all[0]->Count(); ++i) {
+            std::array<double, 8> values{};
+            for (size_t j = 0; j < all.size(); ++j) values[j] = all[j]->Point(i).value;
+            reference.AddQuarter(values, all[0]->Point(i).label.toInt());
+            ProcessEvents();
+        }
+        EXPECT_EQ(axesOf(&reference), axes);
+        EXPECT_EQ(reference.grab().toImage(), shown);
+        reference.Close();
     });
 }

@@ -3,8 +3,13 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QLineSeries>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QTest>
+#include <QValueAxis>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using platform::Chart;
 using platform::ChartKind;
@@ -69,14 +74,14 @@ TEST_P(ChartKinds, AnInactiveSeriesIsNeitherDrawnNorListedAndComesBackInItsPlace
     a->SetActive(false);
     EXPECT_FALSE(a->Active());
     EXPECT_EQ(chart.LegendTitles(), QStringList({"AMD"}));
-    EXPECT_FALSE(chart.chart()->series().contains(a->View()));
+    EXPECT_FALSE(a->View()->isVisible());
     // Points still reach an inactive series.
     a->AddPoint(3, "3", Qt::blue);
     EXPECT_EQ(DrawnCount(chart, a), 3);
 
     a->SetActive(true);
     EXPECT_EQ(chart.LegendTitles(), QStringList({"INTEL", "AMD"}));
-    EXPECT_TRUE(chart.chart()->series().contains(a->View()));
+    EXPECT_TRUE(a->View()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BarAndLine, ChartKinds, ::testing::Values(ChartKind::Bar, ChartKind::Line));
@@ -183,4 +188,115 @@ TEST(LineChartTest, BothAxesCoverEveryPointAndItDoesNotPan) {
     EXPECT_EQ(chart.LastShown(), 2);
     EXPECT_GT(chart.ValueMin(), -7689);
     EXPECT_LE(chart.ValueMin(), -5026);
+}
+
+namespace {
+
+// What a chart's axes show, read through its own accessors.
+struct Axes {
+    double first, last, min, max;
+    QStringList labels;
+    bool operator==(const Axes&) const = default;
+};
+
+Axes AxesOf(const Chart& chart) {
+    return {chart.FirstShown(), chart.LastShown(), chart.ValueMin(), chart.ValueMax(), chart.AxisLabels()};
+}
+
+QValueAxis* ValueAxisOf(const Chart& chart) {
+    return static_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+}
+
+// One quarter's points to each of two series, as the game adds them.
+void AddQuarter(ChartSeries* a, ChartSeries* b, int quarter) {
+    a->AddPoint(40 + 7 * (quarter % 5), QString::number(quarter), a->Color());
+    b->AddPoint(-300 + 90 * quarter, QString::number(quarter), b->Color());
+}
+
+} // namespace
+
+TEST_P(ChartKinds, AHiddenChartLaysOutOnlyWhenShownAndThenShowsWhatAVisibleOneShows) {
+    Chart visible(GetParam(), "t");
+    Chart hidden(GetParam(), "t");
+    ChartSeries* va = visible.AddSeries("A", Qt::blue);
+    ChartSeries* vb = visible.AddSeries("B", Qt::green);
+    ChartSeries* ha = hidden.AddSeries("A", Qt::blue);
+    ChartSeries* hb = hidden.AddSeries("B", Qt::green);
+    visible.resize(480, 340);
+    hidden.resize(480, 340);
+    visible.show();
+    QCoreApplication::processEvents();
+    const double untouched = ValueAxisOf(hidden)->max();
+    for (int quarter = 1; quarter <= 30; ++quarter) {
+        AddQuarter(va, vb, quarter);
+        AddQuarter(ha, hb, quarter);
+        QCoreApplication::processEvents();
+    }
+    // The visible chart followed each quarter once the loop was back; the hidden one only noted it.
+    EXPECT_GT(ValueAxisOf(visible)->max(), 2000);
+    EXPECT_EQ(ValueAxisOf(hidden)->max(), untouched);
+    hb->SetActive(false);
+    vb->SetActive(false);
+    QCoreApplication::processEvents();
+    hidden.show();
+    EXPECT_GT(ValueAxisOf(hidden)->max(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AxesOf(hidden), AxesOf(visible));
+    EXPECT_EQ(DrawnCount(hidden, ha), 30);
+    EXPECT_EQ(hidden.grab().toImage(), visible.grab().toImage());
+}
+
+TEST(LineChartTest, BottomLabelsAreWholeAndApartAtAnyNumberOfPoints) {
+    for (const int count : {8, 50, 200}) {
+        SCOPED_TRACE(count);
+        Chart chart(ChartKind::Line, "Lines");
+        ChartSeries* s = chart.AddSeries("A", Qt::blue);
+        Fill(s, count);
+        chart.resize(496, 356);  // a quarter of the statistics window
+        chart.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chart.LastShown(), count - 1);
+        const int step = chart.LabelStep();
+        if (count == 8) EXPECT_EQ(step, 1);
+        QStringList expected;
+        for (int i = 0; i < count; i += step) expected << QString::number(i + 1);
+        EXPECT_EQ(chart.AxisLabels(), expected);
+
+        // The labels as drawn, under the plot, left to right.
+        const QRectF plot = chart.chart()->plotArea();
+        const QFontMetricsF metrics(chart.chart()->axes(Qt::Horizontal).first()->labelsFont());
+        QList<QPair<double, QString>> drawn;
+        const QRectF view = chart.chart()->mapRectToScene(QRectF(QPointF(0, 0), chart.chart()->size()));
+        for (QGraphicsItem* item : chart.scene()->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+            if (chart.chart()->legend()->isAncestorOf(text)) continue;
+            const QRectF box = text->sceneBoundingRect();
+            if (box.top() < chart.chart()->mapToScene(plot.bottomLeft()).y()) continue;
+            if (box.top() > chart.chart()->mapToScene(plot.bottomLeft()).y() + 3 * metrics.height()) continue;
+            const QString label = text->toPlainText();
+            const double width = metrics.horizontalAdvance(label);
+            // Whole: the text as given, inside the chart, as wide as the font draws it.
+            EXPECT_TRUE(expected.contains(label)) << label.toStdString();
+            EXPECT_GE(box.width() + 0.5, width) << label.toStdString();
+            EXPECT_GE(box.left(), view.left());
+            EXPECT_LE(box.right(), view.right());
+            const double centre = box.center().x();
+            drawn.append({centre, label});
+            EXPECT_LE(width, box.width() + 0.5);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        ASSERT_EQ(drawn.size(), expected.size());
+        for (qsizetype i = 1; i < drawn.size(); ++i) {
+            // Apart: the gap between neighbours' texts is left clear.
+            const double right = drawn[i - 1].first + metrics.horizontalAdvance(drawn[i - 1].second) / 2;
+            const double left = drawn[i].first - metrics.horizontalAdvance(drawn[i].second) / 2;
+            EXPECT_GT(left - right, metrics.averageCharWidth()) << drawn[i].second.toStdString();
+        }
+        // The least step that fits: one less would crowd them.
+        if (step > 1) {
+            const double perPoint = plot.width() / (count - 1);
+            EXPECT_LT((step - 1) * perPoint, metrics.horizontalAdvance(QString::number(count)) + 2 * metrics.averageCharWidth());
+        }
+    }
 }
