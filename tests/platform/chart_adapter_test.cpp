@@ -257,7 +257,9 @@ TEST(LineChartTest, BottomLabelsAreWholeAndApartAtAnyNumberOfPoints) {
         QCoreApplication::processEvents();
         EXPECT_EQ(chart.LastShown(), count - 1);
         const int step = chart.LabelStep();
-        if (count == 8) EXPECT_EQ(step, 1);
+        if (count == 8) {
+            EXPECT_EQ(step, 1);
+        }
         QStringList expected;
         for (int i = 0; i < count; i += step) expected << QString::number(i + 1);
         EXPECT_EQ(chart.AxisLabels(), expected);
