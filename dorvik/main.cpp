@@ -1,5 +1,5 @@
-#include "forms/app.h"
-#include "forms/main_menu.h"
+#include "dorvik/forms/app.h"
+#include "dorvik/forms/main_menu.h"
 #include "platform/application.h"
 #include "platform/help.h"
 

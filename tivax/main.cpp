@@ -1,4 +1,4 @@
-#include "forms/app.h"
+#include "tivax/forms/app.h"
 #include "platform/application.h"
 
 #include <QApplication>

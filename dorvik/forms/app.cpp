@@ -1,10 +1,10 @@
-#include "forms/app.h"
+#include "dorvik/forms/app.h"
 
-#include "forms/competitor.h"
-#include "forms/decision_blank.h"
-#include "forms/main_menu.h"
-#include "forms/splash.h"
-#include "forms/statistics.h"
+#include "dorvik/forms/competitor.h"
+#include "dorvik/forms/decision_blank.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/splash.h"
+#include "dorvik/forms/statistics.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 

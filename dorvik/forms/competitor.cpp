@@ -1,6 +1,6 @@
-#include "forms/competitor.h"
+#include "dorvik/forms/competitor.h"
 
-#include "forms/quarterly_report.h"
+#include "dorvik/forms/quarterly_report.h"
 #include "platform/clock.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The business game's competitor window: the other firm's processors, their
 // performance and their prices. Created once at start-up.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 #include "platform/form.h"
 
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The computer step of lab 2: a cache and, if the task uses it, external
 // storage, over the processor, memory and task of the earlier steps.
-#include "model/computer.h"
+#include "dorvik/model/computer.h"
 #include "platform/checked_edit.h"
 #include "platform/form.h"
 

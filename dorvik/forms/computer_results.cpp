@@ -1,8 +1,8 @@
-#include "forms/computer_results.h"
+#include "dorvik/forms/computer_results.h"
 
-#include "forms/computer.h"
-#include "forms/lab2_look.h"
-#include "forms/lab2_menu.h"
+#include "dorvik/forms/computer.h"
+#include "dorvik/forms/lab2_look.h"
+#include "dorvik/forms/lab2_menu.h"
 #include "platform/fixed_text.h"
 #include "platform/gradient.h"
 

@@ -6,8 +6,8 @@
 // investment step and, after firm 2, the quarter's market and accounts. It
 // keeps the values that outlive a game (its GameValues) and works on the
 // state of the newest report window, Form21.
-#include "model/game_state.h"
-#include "model/game_turn.h"
+#include "dorvik/model/game_state.h"
+#include "dorvik/model/game_turn.h"
 #include "platform/form.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "forms/fields.h"
+#include "dorvik/forms/fields.h"
 
 #include "platform/dialogs.h"
 #include "platform/numeric.h"

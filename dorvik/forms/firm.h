@@ -2,7 +2,7 @@
 // The firm lab's input window: the reliability class of each component and the
 // customer's hours a day; "Расчет" runs the firm model into the window's own
 // fields, which the result windows read through Form12.
-#include "model/firm.h"
+#include "dorvik/model/firm.h"
 #include "platform/form.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "forms/firm_look.h"
+#include "dorvik/forms/firm_look.h"
 
 #include "platform/fonts.h"
 #include "platform/form.h"

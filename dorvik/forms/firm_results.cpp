@@ -1,9 +1,9 @@
-#include "forms/firm_results.h"
+#include "dorvik/forms/firm_results.h"
 
-#include "forms/firm.h"
-#include "forms/firm_components.h"
-#include "forms/firm_look.h"
-#include "forms/main_menu.h"
+#include "dorvik/forms/firm.h"
+#include "dorvik/forms/firm_components.h"
+#include "dorvik/forms/firm_look.h"
+#include "dorvik/forms/main_menu.h"
 #include "platform/fixed_text.h"
 #include "platform/gradient.h"
 

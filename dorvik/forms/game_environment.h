@@ -1,7 +1,7 @@
 #pragma once
 // The business game's environment window: the three economic parameters of a
 // game, and the button that starts one with them.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 #include "platform/form.h"
 
 class QLabel;

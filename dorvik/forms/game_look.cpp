@@ -1,4 +1,4 @@
-#include "forms/game_look.h"
+#include "dorvik/forms/game_look.h"
 
 #include "platform/fonts.h"
 #include "platform/pictures.h"

@@ -1,4 +1,4 @@
-#include "forms/lab2_look.h"
+#include "dorvik/forms/lab2_look.h"
 
 #include "platform/checked_edit.h"
 #include "platform/fonts.h"

@@ -1,11 +1,11 @@
-#include "forms/main_menu.h"
+#include "dorvik/forms/main_menu.h"
 
-#include "forms/about.h"
-#include "forms/app.h"
-#include "forms/firm.h"
-#include "forms/game_environment.h"
-#include "forms/lab2_menu.h"
-#include "forms/processor.h"
+#include "dorvik/forms/about.h"
+#include "dorvik/forms/app.h"
+#include "dorvik/forms/firm.h"
+#include "dorvik/forms/game_environment.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/processor.h"
 #include "platform/fonts.h"
 #include "platform/help.h"
 

@@ -1,4 +1,4 @@
-#include "forms/picture_text.h"
+#include "dorvik/forms/picture_text.h"
 
 #include <QLabel>
 #include <QPalette>

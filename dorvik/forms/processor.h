@@ -2,7 +2,7 @@
 // The processor lab's input window, for lab 1 from the main menu and for the
 // processor step of lab 2. Its public fields hold the last calculation; the
 // result windows, the memory and the computer windows read them through Form04.
-#include "model/processor.h"
+#include "dorvik/model/processor.h"
 #include "platform/checked_edit.h"
 #include "platform/form.h"
 

@@ -1,10 +1,10 @@
-#include "forms/processor_chip.h"
+#include "dorvik/forms/processor_chip.h"
 
-#include "forms/app.h"
-#include "forms/lab2_look.h"
-#include "forms/processor_look.h"
-#include "forms/processor.h"
-#include "forms/processor_results.h"
+#include "dorvik/forms/app.h"
+#include "dorvik/forms/lab2_look.h"
+#include "dorvik/forms/processor_look.h"
+#include "dorvik/forms/processor.h"
+#include "dorvik/forms/processor_results.h"
 #include "platform/gradient.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "forms/processor_look.h"
+#include "dorvik/forms/processor_look.h"
 
-#include "forms/lab2_look.h"
+#include "dorvik/forms/lab2_look.h"
 #include "platform/fixed_text.h"
 
 #include "platform/form.h"

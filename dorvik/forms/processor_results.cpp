@@ -1,11 +1,11 @@
-#include "forms/processor_results.h"
+#include "dorvik/forms/processor_results.h"
 
-#include "forms/lab2_look.h"
-#include "forms/processor_look.h"
-#include "forms/lab2_menu.h"
-#include "forms/main_menu.h"
-#include "forms/processor.h"
-#include "forms/processor_chip.h"
+#include "dorvik/forms/lab2_look.h"
+#include "dorvik/forms/processor_look.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/processor.h"
+#include "dorvik/forms/processor_chip.h"
 #include "platform/gradient.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // It shows the current firm's production and financial report for the quarter
 // last computed, and opens the decision blank, the statistics and the
 // competitor windows.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 #include "platform/form.h"
 
 #include <QList>

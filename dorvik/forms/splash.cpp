@@ -1,7 +1,7 @@
-#include "forms/splash.h"
+#include "dorvik/forms/splash.h"
 
-#include "forms/picture_text.h"
-#include "model/credits.h"
+#include "dorvik/forms/picture_text.h"
+#include "dorvik/model/credits.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 

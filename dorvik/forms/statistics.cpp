@@ -1,6 +1,6 @@
-#include "forms/statistics.h"
+#include "dorvik/forms/statistics.h"
 
-#include "forms/quarterly_report.h"
+#include "dorvik/forms/quarterly_report.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
 

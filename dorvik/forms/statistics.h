@@ -4,7 +4,7 @@
 // start-up; its series outlive a game and are emptied when a game is left.
 // The charts themselves are made when first needed (the first point, the
 // first showing, or a caller asking for them), so a start costs none of them.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 #include "platform/charts/chart_adapter.h"
 #include "platform/form.h"
 

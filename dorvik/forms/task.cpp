@@ -1,8 +1,8 @@
-#include "forms/task.h"
+#include "dorvik/forms/task.h"
 
-#include "forms/fields.h"
-#include "forms/lab2_look.h"
-#include "forms/lab2_menu.h"
+#include "dorvik/forms/fields.h"
+#include "dorvik/forms/lab2_look.h"
+#include "dorvik/forms/lab2_menu.h"
 #include "platform/fixed_text.h"
 #include "platform/gradient.h"
 #include "platform/numeric.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The task estimate of lab 2: the number of inputs N, the complexity formula
 // and the data structure's class give the program's duration in cycles.
-#include "model/task_estimate.h"
+#include "dorvik/model/task_estimate.h"
 #include "platform/checked_edit.h"
 #include "platform/form.h"
 #include "platform/real48.h"

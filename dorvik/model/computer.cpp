@@ -1,4 +1,4 @@
-#include "model/computer.h"
+#include "dorvik/model/computer.h"
 
 #include "platform/numeric.h"
 

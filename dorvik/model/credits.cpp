@@ -1,4 +1,4 @@
-#include "model/credits.h"
+#include "dorvik/model/credits.h"
 
 namespace dorvik {
 

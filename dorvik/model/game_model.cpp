@@ -1,4 +1,4 @@
-#include "model/game_model.h"
+#include "dorvik/model/game_model.h"
 
 #include "platform/dialogs.h"
 #include "platform/fixed_text.h"

@@ -7,7 +7,7 @@
 // The turn of game_turn.h runs them: CreateCPU at the blank's opening; on
 // "Решения приняты", with the decisions stored, Credit, and when it passes
 // Counter, and after firm 2's turn Sale with the blank's statistics step.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 
 #include <functional>
 

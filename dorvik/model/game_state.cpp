@@ -1,4 +1,4 @@
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 
 #include "platform/errors.h"
 

@@ -1,6 +1,6 @@
-#include "model/game_turn.h"
+#include "dorvik/model/game_turn.h"
 
-#include "model/game_model.h"
+#include "dorvik/model/game_model.h"
 #include "platform/dialogs.h"
 #include "platform/numeric.h"
 

@@ -11,7 +11,7 @@
 // - each press of "Решения приняты" (unless the firm is bankrupt): PlayTurn,
 //   reading the edits the state stores; Refused keeps the blank open for new
 //   decisions, Passed closes it.
-#include "model/game_state.h"
+#include "dorvik/model/game_state.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "model/memory.h"
+#include "dorvik/model/memory.h"
 
 #include "platform/numeric.h"
 

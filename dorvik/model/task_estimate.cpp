@@ -1,4 +1,4 @@
-#include "model/task_estimate.h"
+#include "dorvik/model/task_estimate.h"
 
 #include "platform/numeric.h"
 

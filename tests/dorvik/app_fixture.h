@@ -3,7 +3,7 @@
 // (with the splash's wait recorded instead of waited), a scripted dialog seam
 // answers every box and a modal script drives every modal window; every window
 // kept is destroyed at the end.
-#include "forms/app.h"
+#include "dorvik/forms/app.h"
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "support/modal_script.h"

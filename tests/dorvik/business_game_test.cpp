@@ -2,7 +2,7 @@
 // answered Yes.
 #include "game_fixture.h"
 
-#include "forms/statistics.h"
+#include "dorvik/forms/statistics.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "game_fixture.h"
 
-#include "forms/competitor.h"
+#include "dorvik/forms/competitor.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -2,7 +2,7 @@
 #include "game_fixture.h"
 #include "processor_steps.h"
 
-#include "forms/main_menu.h"
+#include "dorvik/forms/main_menu.h"
 #include "support/arriving_text.h"
 
 using namespace dorvik;

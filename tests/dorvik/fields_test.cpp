@@ -1,4 +1,4 @@
-#include "forms/fields.h"
+#include "dorvik/forms/fields.h"
 #include "platform/form.h"
 #include "support/arriving_text.h"
 #include "support/scripted_dialogs.h"

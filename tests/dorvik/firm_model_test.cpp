@@ -1,4 +1,4 @@
-#include "model/firm.h"
+#include "dorvik/model/firm.h"
 
 #include "platform/fixed_text.h"
 

@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
-#include "forms/firm.h"
-#include "forms/firm_components.h"
-#include "forms/firm_results.h"
-#include "forms/main_menu.h"
+#include "dorvik/forms/firm.h"
+#include "dorvik/forms/firm_components.h"
+#include "dorvik/forms/firm_results.h"
+#include "dorvik/forms/main_menu.h"
 #include "platform/checked_edit.h"
 
 #include <QApplication>

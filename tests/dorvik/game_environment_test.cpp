@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "forms/game_environment.h"
-#include "forms/main_menu.h"
-#include "forms/quarterly_report.h"
+#include "dorvik/forms/game_environment.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/quarterly_report.h"
 #include "platform/checked_edit.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 // question. Numbers show under a comma separator.
 #include "app_fixture.h"
 
-#include "forms/decision_blank.h"
-#include "forms/game_environment.h"
-#include "forms/main_menu.h"
-#include "forms/quarterly_report.h"
+#include "dorvik/forms/decision_blank.h"
+#include "dorvik/forms/game_environment.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/quarterly_report.h"
 #include "platform/checked_edit.h"
 
 #include <QLabel>

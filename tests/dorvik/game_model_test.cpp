@@ -1,5 +1,5 @@
-#include "model/game_model.h"
-#include "model/game_turn.h"
+#include "dorvik/model/game_model.h"
+#include "dorvik/model/game_turn.h"
 #include "platform/errors.h"
 #include "platform/fixed_text.h"
 #include "support/scripted_dialogs.h"

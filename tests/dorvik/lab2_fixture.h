@@ -3,9 +3,9 @@
 // parser's shared state as at program start.
 #include "app_fixture.h"
 
-#include "forms/app.h"
-#include "forms/lab2_menu.h"
-#include "forms/task.h"
+#include "dorvik/forms/app.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/task.h"
 
 #include <QLocale>
 

@@ -1,10 +1,10 @@
 #include "processor_steps.h"
 
-#include "forms/computer.h"
-#include "forms/lab2_menu.h"
-#include "forms/main_menu.h"
-#include "forms/memory.h"
-#include "forms/task.h"
+#include "dorvik/forms/computer.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/memory.h"
+#include "dorvik/forms/task.h"
 
 #include <QAction>
 #include <QComboBox>

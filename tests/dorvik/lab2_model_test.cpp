@@ -1,6 +1,6 @@
-#include "model/computer.h"
-#include "model/memory.h"
-#include "model/task_estimate.h"
+#include "dorvik/model/computer.h"
+#include "dorvik/model/memory.h"
+#include "dorvik/model/task_estimate.h"
 #include "platform/fixed_text.h"
 
 #include <QLocale>

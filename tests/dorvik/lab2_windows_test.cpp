@@ -1,11 +1,11 @@
 #include "lab2_fixture.h"
 
-#include "forms/computer.h"
-#include "forms/computer_results.h"
-#include "forms/lab2_menu.h"
-#include "forms/memory.h"
-#include "forms/processor.h"
-#include "forms/task.h"
+#include "dorvik/forms/computer.h"
+#include "dorvik/forms/computer_results.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/memory.h"
+#include "dorvik/forms/processor.h"
+#include "dorvik/forms/task.h"
 #include "platform/fixed_text.h"
 
 #include <QApplication>

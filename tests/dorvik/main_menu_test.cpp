@@ -1,14 +1,14 @@
 #include "app_fixture.h"
 
-#include "forms/about.h"
-#include "forms/competitor.h"
-#include "forms/decision_blank.h"
-#include "forms/firm.h"
-#include "forms/game_environment.h"
-#include "forms/lab2_menu.h"
-#include "forms/main_menu.h"
-#include "forms/processor.h"
-#include "forms/statistics.h"
+#include "dorvik/forms/about.h"
+#include "dorvik/forms/competitor.h"
+#include "dorvik/forms/decision_blank.h"
+#include "dorvik/forms/firm.h"
+#include "dorvik/forms/game_environment.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/processor.h"
+#include "dorvik/forms/statistics.h"
 
 #include <QAction>
 #include <QApplication>

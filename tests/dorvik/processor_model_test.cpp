@@ -1,4 +1,4 @@
-#include "model/processor.h"
+#include "dorvik/model/processor.h"
 #include "platform/errors.h"
 
 #include <QLocale>

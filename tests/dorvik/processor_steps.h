@@ -2,9 +2,9 @@
 // Steps through the processor lab's windows for the window tests: each queues
 // the modal steps of the windows it opens, then acts.
 #include "app_fixture.h"
-#include "forms/processor.h"
-#include "forms/processor_chip.h"
-#include "forms/processor_results.h"
+#include "dorvik/forms/processor.h"
+#include "dorvik/forms/processor_chip.h"
+#include "dorvik/forms/processor_results.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "processor_steps.h"
 
-#include "forms/lab2_menu.h"
-#include "forms/main_menu.h"
+#include "dorvik/forms/lab2_menu.h"
+#include "dorvik/forms/main_menu.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "game_fixture.h"
 
-#include "forms/competitor.h"
-#include "forms/statistics.h"
+#include "dorvik/forms/competitor.h"
+#include "dorvik/forms/statistics.h"
 #include "platform/clickable_picture.h"
 
 #include <QApplication>

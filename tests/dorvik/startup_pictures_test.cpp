@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
-#include "forms/decision_blank.h"
-#include "forms/splash.h"
+#include "dorvik/forms/decision_blank.h"
+#include "dorvik/forms/splash.h"
 
 #include <QLabel>
 #include <QPixmap>

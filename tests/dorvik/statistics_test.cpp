@@ -1,7 +1,7 @@
 #include "game_fixture.h"
 
-#include "forms/statistics.h"
-#include "model/game_turn.h"
+#include "dorvik/forms/statistics.h"
+#include "dorvik/model/game_turn.h"
 #include "platform/errors.h"
 
 #include <QApplication>

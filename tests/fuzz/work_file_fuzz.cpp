@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the work file reader. Besides not crashing, a work it
 // accepts must survive a save and a reopen unchanged.
-#include "model/work_file_format.h"
+#include "tivax/model/work_file_format.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Writes a few valid work files into the folder given as the argument.
-#include "model/work_file_format.h"
+#include "tivax/model/work_file_format.h"
 
 #include <QFile>
 #include <QString>

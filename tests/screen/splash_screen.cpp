@@ -2,7 +2,7 @@
 // during the start-up wait: the splash must be on screen with its picture, not
 // a black or empty rectangle. Exit 0 when it is, 1 when not, 77 when no X
 // display can be used (the test is then skipped).
-#include "forms/app.h"
+#include "dorvik/forms/app.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/help.h"

@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
-#include "forms/about.h"
-#include "forms/main_window.h"
+#include "tivax/forms/about.h"
+#include "tivax/forms/main_window.h"
 #include "platform/clock.h"
 
 #include <QLabel>

@@ -4,9 +4,9 @@
 // runs NewWork), and a scripted dialog seam answers every box. The loading
 // window's timers are stopped, so the hand-over to the main window and the guide
 // happens only where a test calls it, however long the test runs.
-#include "forms/app.h"
-#include "forms/loading.h"
-#include "model/work_state.h"
+#include "tivax/forms/app.h"
+#include "tivax/forms/loading.h"
+#include "tivax/model/work_state.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>

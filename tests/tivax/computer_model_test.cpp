@@ -1,8 +1,8 @@
-#include "model/computer.h"
-#include "model/memory.h"
-#include "model/processor.h"
-#include "model/task.h"
-#include "model/work_state.h"
+#include "tivax/model/computer.h"
+#include "tivax/model/memory.h"
+#include "tivax/model/processor.h"
+#include "tivax/model/task.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

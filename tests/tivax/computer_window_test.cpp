@@ -1,13 +1,13 @@
 #include "app_fixture.h"
 
-#include "forms/computer_input.h"
-#include "forms/computer_results.h"
-#include "forms/guide.h"
-#include "forms/lab2_common.h"
-#include "forms/main_window.h"
-#include "model/memory.h"
-#include "model/processor.h"
-#include "model/task.h"
+#include "tivax/forms/computer_input.h"
+#include "tivax/forms/computer_results.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/lab2_common.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/model/memory.h"
+#include "tivax/model/processor.h"
+#include "tivax/model/task.h"
 #include "platform/spin_edit.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "model/firm.h"
-#include "model/work_state.h"
+#include "tivax/model/firm.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "app_fixture.h"
 
-#include "forms/firm_all_sets.h"
-#include "forms/firm_chosen_set.h"
-#include "forms/firm_input.h"
-#include "forms/guide.h"
-#include "forms/main_window.h"
+#include "tivax/forms/firm_all_sets.h"
+#include "tivax/forms/firm_chosen_set.h"
+#include "tivax/forms/firm_input.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
 #include "platform/errors.h"
 #include "platform/spin_edit.h"
 

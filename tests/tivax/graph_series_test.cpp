@@ -1,7 +1,7 @@
-#include "model/format.h"
-#include "model/graph_series.h"
-#include "model/processor.h"
-#include "model/work_state.h"
+#include "tivax/model/format.h"
+#include "tivax/model/graph_series.h"
+#include "tivax/model/processor.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

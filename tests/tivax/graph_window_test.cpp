@@ -1,14 +1,14 @@
 #include "app_fixture.h"
 
-#include "forms/graph_drawing.h"
-#include "forms/graph_table.h"
-#include "forms/graph_window.h"
-#include "forms/loading.h"
-#include "forms/processor_input.h"
-#include "forms/quick_hint.h"
-#include "model/format.h"
-#include "model/graph_series.h"
-#include "model/texts_file.h"
+#include "tivax/forms/graph_drawing.h"
+#include "tivax/forms/graph_table.h"
+#include "tivax/forms/graph_window.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/processor_input.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/format.h"
+#include "tivax/model/graph_series.h"
+#include "tivax/model/texts_file.h"
 #include "platform/string_grid.h"
 
 #include <QAction>

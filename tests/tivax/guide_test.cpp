@@ -1,16 +1,16 @@
 #include "app_fixture.h"
 
-#include "forms/computer_input.h"
-#include "forms/firm_input.h"
-#include "forms/guide.h"
-#include "forms/main_window.h"
-#include "forms/memory_input.h"
-#include "forms/processor_input.h"
-#include "forms/student_data.h"
-#include "forms/task.h"
-#include "forms/text_window.h"
-#include "model/texts_file.h"
-#include "model/work_file.h"
+#include "tivax/forms/computer_input.h"
+#include "tivax/forms/firm_input.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/memory_input.h"
+#include "tivax/forms/processor_input.h"
+#include "tivax/forms/student_data.h"
+#include "tivax/forms/task.h"
+#include "tivax/forms/text_window.h"
+#include "tivax/model/texts_file.h"
+#include "tivax/model/work_file.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

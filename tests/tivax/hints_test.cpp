@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
-#include "forms/main_window.h"
-#include "forms/quick_hint.h"
-#include "forms/text_window.h"
-#include "model/texts_file.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/forms/text_window.h"
+#include "tivax/model/texts_file.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
-#include "forms/loading.h"
-#include "model/institution.h"
+#include "tivax/forms/loading.h"
+#include "tivax/model/institution.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "app_fixture.h"
 
-#include "forms/guide.h"
-#include "forms/loading.h"
-#include "forms/main_window.h"
-#include "forms/quick_hint.h"
-#include "forms/student_data.h"
-#include "forms/title_page.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/forms/student_data.h"
+#include "tivax/forms/title_page.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,5 +1,5 @@
-#include "model/memory.h"
-#include "model/work_state.h"
+#include "tivax/model/memory.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "model/processor.h"
-#include "model/work_state.h"
+#include "tivax/model/processor.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "app_fixture.h"
 
-#include "forms/graph_window.h"
-#include "forms/guide.h"
-#include "forms/main_window.h"
-#include "forms/processor_input.h"
-#include "forms/processor_results.h"
-#include "forms/quick_hint.h"
-#include "model/texts_file.h"
-#include "model/format.h"
+#include "tivax/forms/graph_window.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/processor_input.h"
+#include "tivax/forms/processor_results.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/texts_file.h"
+#include "tivax/model/format.h"
 #include "platform/spin_edit.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "app_fixture.h"
 
-#include "forms/graph_drawing.h"
-#include "forms/graph_page.h"
-#include "forms/loading.h"
-#include "forms/report_list.h"
-#include "forms/title_page.h"
-#include "model/graph_series.h"
+#include "tivax/forms/graph_drawing.h"
+#include "tivax/forms/graph_page.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/report_list.h"
+#include "tivax/forms/title_page.h"
+#include "tivax/model/graph_series.h"
 #include "support/recording_printer.h"
 
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "forms/main_window.h"
-#include "forms/report_list.h"
-#include "forms/title_page.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/report_list.h"
+#include "tivax/forms/title_page.h"
 #include "platform/clock.h"
 #include "support/recording_printer.h"
 

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "forms/main_window.h"
-#include "forms/student_data.h"
-#include "model/work_file.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/student_data.h"
+#include "tivax/model/work_file.h"
 #include "support/failing_files.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "forms/about.h"
-#include "forms/loading.h"
-#include "forms/main_window.h"
+#include "tivax/forms/about.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
 
 #include <QLabel>
 #include <QPushButton>

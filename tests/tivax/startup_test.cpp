@@ -1,11 +1,11 @@
 #include "app_fixture.h"
 
-#include "forms/graph_page.h"
-#include "forms/graph_window.h"
-#include "forms/guide.h"
-#include "forms/loading.h"
-#include "forms/main_window.h"
-#include "forms/processor_input.h"
+#include "tivax/forms/graph_page.h"
+#include "tivax/forms/graph_window.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/processor_input.h"
 
 #include <QEventLoop>
 #include <QTimer>

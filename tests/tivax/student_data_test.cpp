@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
-#include "forms/main_window.h"
-#include "forms/quick_hint.h"
-#include "forms/student_data.h"
-#include "model/texts_file.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/forms/student_data.h"
+#include "tivax/model/texts_file.h"
 #include "platform/limited_edit.h"
 #include "platform/spin_edit.h"
 #include "support/arriving_text.h"

@@ -1,6 +1,6 @@
-#include "model/complexity.h"
-#include "model/task.h"
-#include "model/work_state.h"
+#include "tivax/model/complexity.h"
+#include "tivax/model/task.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 #include "support/scripted_dialogs.h"
 

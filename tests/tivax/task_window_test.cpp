@@ -1,10 +1,10 @@
 #include "app_fixture.h"
 
-#include "forms/guide.h"
-#include "forms/main_window.h"
-#include "forms/computer_input.h"
-#include "forms/memory_input.h"
-#include "forms/task.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/computer_input.h"
+#include "tivax/forms/memory_input.h"
+#include "tivax/forms/task.h"
 #include "platform/spin_edit.h"
 
 #include <QLineEdit>

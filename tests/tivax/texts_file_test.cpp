@@ -1,9 +1,9 @@
 #include "app_fixture.h"
 
-#include "forms/main_window.h"
-#include "model/scramble.h"
-#include "model/texts_file.h"
-#include "model/work_state.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/model/scramble.h"
+#include "tivax/model/texts_file.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 #include "platform/text_codec.h"
 #include "support/failing_files.h"

@@ -1,5 +1,5 @@
-#include "model/work_file.h"
-#include "model/work_state.h"
+#include "tivax/model/work_file.h"
+#include "tivax/model/work_state.h"
 #include "platform/text_codec.h"
 #include "support/failing_files.h"
 #include "support/scripted_dialogs.h"

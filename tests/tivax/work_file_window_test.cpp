@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
-#include "forms/guide.h"
-#include "forms/main_window.h"
-#include "model/work_file.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/model/work_file.h"
 
 #include <QAction>
 #include <QFile>

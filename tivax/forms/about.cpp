@@ -1,8 +1,8 @@
-#include "forms/about.h"
+#include "tivax/forms/about.h"
 
-#include "forms/loading.h"
-#include "forms/main_window.h"
-#include "forms/window_parts.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/window_parts.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"

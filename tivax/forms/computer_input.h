@@ -2,7 +2,7 @@
 // The computer input window: the processor's cache and the task's external
 // storage, beside the results of the earlier lab-2 steps; "Расчитать" opens
 // the results.
-#include "forms/lab2_common.h"
+#include "tivax/forms/lab2_common.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 // The computer results: the chosen cache's figures, and a grid with twelve
 // standard caches for comparison.
-#include "forms/lab2_common.h"
+#include "tivax/forms/lab2_common.h"
 
 class QLabel;
 class QPushButton;

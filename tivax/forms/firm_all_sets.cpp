@@ -1,9 +1,9 @@
-#include "forms/firm_all_sets.h"
+#include "tivax/forms/firm_all_sets.h"
 
-#include "forms/quick_hint.h"
-#include "model/firm.h"
-#include "model/format.h"
-#include "model/work_state.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/firm.h"
+#include "tivax/model/format.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 #include "platform/string_grid.h"
 

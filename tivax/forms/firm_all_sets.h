@@ -1,6 +1,6 @@
 #pragma once
 // The firm, all component sets window: computes and lists the sixteen sets.
-#include "forms/firm_common.h"
+#include "tivax/forms/firm_common.h"
 
 class QLabel;
 class QPushButton;

@@ -1,8 +1,8 @@
-#include "forms/firm_chosen_set.h"
+#include "tivax/forms/firm_chosen_set.h"
 
-#include "forms/quick_hint.h"
-#include "model/format.h"
-#include "model/work_state.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/format.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 
 #include <QFrame>

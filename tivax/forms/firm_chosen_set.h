@@ -1,6 +1,6 @@
 #pragma once
 // The firm, chosen set window: the results of the set the student chose.
-#include "forms/firm_common.h"
+#include "tivax/forms/firm_common.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "forms/firm_common.h"
+#include "tivax/forms/firm_common.h"
 
-#include "forms/loading.h"
-#include "forms/main_window.h"
-#include "model/work_state.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the three firm windows share: the radio groups of the input window and
 // the behaviour of the two result windows.
-#include "forms/window_parts.h"
+#include "tivax/forms/window_parts.h"
 #include "platform/form.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The firm input window: the reliability class of each component and the
 // customer's working hours.
-#include "forms/firm_common.h"
+#include "tivax/forms/firm_common.h"
 
 #include <array>
 

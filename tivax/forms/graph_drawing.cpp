@@ -1,10 +1,10 @@
-#include "forms/graph_drawing.h"
+#include "tivax/forms/graph_drawing.h"
 
-#include "forms/loading.h"
-#include "model/format.h"
-#include "model/graph_series.h"
-#include "model/processor.h"
-#include "model/work_state.h"
+#include "tivax/forms/loading.h"
+#include "tivax/model/format.h"
+#include "tivax/model/graph_series.h"
+#include "tivax/model/processor.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 #include "platform/numeric.h"
 

@@ -1,8 +1,8 @@
-#include "forms/graph_page.h"
+#include "tivax/forms/graph_page.h"
 
-#include "forms/graph_drawing.h"
-#include "forms/loading.h"
-#include "model/work_state.h"
+#include "tivax/forms/graph_drawing.h"
+#include "tivax/forms/loading.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 
 namespace tivax {

@@ -1,6 +1,6 @@
 #pragma once
 // The holder of the graph-page report; never shown as a window.
-#include "model/graph_series.h"
+#include "tivax/model/graph_series.h"
 #include "platform/form.h"
 #include "platform/report_page.h"
 

@@ -1,10 +1,10 @@
-#include "forms/loading.h"
+#include "tivax/forms/loading.h"
 
-#include "forms/guide.h"
-#include "forms/main_window.h"
-#include "forms/window_parts.h"
-#include "model/institution.h"
-#include "model/work_state.h"
+#include "tivax/forms/guide.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/window_parts.h"
+#include "tivax/model/institution.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 

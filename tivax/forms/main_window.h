@@ -1,6 +1,6 @@
 #pragma once
 // The main window: menus, speed buttons, the student panel and the lab-step status.
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/form.h"
 
 #include <array>

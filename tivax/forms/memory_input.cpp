@@ -1,11 +1,11 @@
-#include "forms/memory_input.h"
+#include "tivax/forms/memory_input.h"
 
-#include "forms/lab2_common.h"
-#include "forms/main_window.h"
-#include "forms/memory_results.h"
-#include "forms/quick_hint.h"
-#include "model/memory.h"
-#include "model/work_state.h"
+#include "tivax/forms/lab2_common.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/memory_results.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/memory.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 #include "platform/spin_edit.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The memory input window: size, word length, access time and chip kind of the
 // main memory; "Расчитать" opens the results.
-#include "forms/firm_common.h"
-#include "forms/lab2_common.h"
+#include "tivax/forms/firm_common.h"
+#include "tivax/forms/lab2_common.h"
 
 class QLabel;
 class QPushButton;

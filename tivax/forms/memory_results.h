@@ -1,7 +1,7 @@
 #pragma once
 // The memory results: the chosen chip kind's cycle, cost and MTBF, and a grid
 // with all four kinds for comparison.
-#include "forms/lab2_common.h"
+#include "tivax/forms/lab2_common.h"
 
 class QLabel;
 class QPushButton;

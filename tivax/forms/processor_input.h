@@ -1,7 +1,7 @@
 #pragma once
 // The processor input window: lab 1 with its two circuit schemes, or lab 2 with
 // its single processor record, depending on the lab step the guide set.
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/form.h"
 
 #include <array>

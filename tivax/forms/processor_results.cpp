@@ -1,10 +1,10 @@
-#include "forms/processor_results.h"
+#include "tivax/forms/processor_results.h"
 
-#include "forms/processor_input.h"
-#include "forms/quick_hint.h"
-#include "forms/window_parts.h"
-#include "model/format.h"
-#include "model/work_state.h"
+#include "tivax/forms/processor_input.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/forms/window_parts.h"
+#include "tivax/model/format.h"
+#include "tivax/model/work_state.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 

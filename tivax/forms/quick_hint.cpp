@@ -1,6 +1,6 @@
-#include "forms/quick_hint.h"
+#include "tivax/forms/quick_hint.h"
 
-#include "model/texts_file.h"
+#include "tivax/model/texts_file.h"
 #include "platform/fonts.h"
 
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 // The report list window: the pages the finished lab steps allow, previewed
 // one at a time and printed as checked.
-#include "model/graph_series.h"
+#include "tivax/model/graph_series.h"
 #include "platform/form.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // The task estimate window: number of inputs, complexity formula and
 // data-structure class of the program; "Расчитать" shows its duration.
-#include "forms/firm_common.h"
-#include "forms/lab2_common.h"
+#include "tivax/forms/firm_common.h"
+#include "tivax/forms/lab2_common.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "forms/text_window.h"
+#include "tivax/forms/text_window.h"
 
-#include "forms/quick_hint.h"
-#include "model/texts_file.h"
+#include "tivax/forms/quick_hint.h"
+#include "tivax/model/texts_file.h"
 #include "platform/fonts.h"
 
 #include <QPlainTextEdit>

@@ -1,7 +1,7 @@
-#include "forms/title_page.h"
+#include "tivax/forms/title_page.h"
 
-#include "model/institution.h"
-#include "model/work_state.h"
+#include "tivax/model/institution.h"
+#include "tivax/model/work_state.h"
 #include "platform/clock.h"
 #include "platform/fonts.h"
 

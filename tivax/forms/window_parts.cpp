@@ -1,6 +1,6 @@
-#include "forms/window_parts.h"
+#include "tivax/forms/window_parts.h"
 
-#include "forms/loading.h"
+#include "tivax/forms/loading.h"
 #include "platform/fonts.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "model/complexity.h"
+#include "tivax/model/complexity.h"
 
 #include "platform/numeric.h"
 

@@ -1,6 +1,6 @@
-#include "model/computer.h"
+#include "tivax/model/computer.h"
 
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/numeric.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
-#include "model/firm.h"
+#include "tivax/model/firm.h"
 
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/numeric.h"
 
 #include <array>

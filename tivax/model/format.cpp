@@ -1,4 +1,4 @@
-#include "model/format.h"
+#include "tivax/model/format.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "model/memory.h"
+#include "tivax/model/memory.h"
 
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/numeric.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "model/processor.h"
+#include "tivax/model/processor.h"
 
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 
 namespace tivax {

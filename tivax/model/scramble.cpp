@@ -1,6 +1,6 @@
-#include "model/scramble.h"
+#include "tivax/model/scramble.h"
 
-#include "model/texts_keys.h"
+#include "tivax/model/texts_keys.h"
 
 namespace tivax {
 

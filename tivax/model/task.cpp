@@ -1,7 +1,7 @@
-#include "model/task.h"
+#include "tivax/model/task.h"
 
-#include "model/complexity.h"
-#include "model/work_state.h"
+#include "tivax/model/complexity.h"
+#include "tivax/model/work_state.h"
 #include "platform/dialogs.h"
 #include "platform/numeric.h"
 

@@ -1,8 +1,8 @@
-#include "model/texts_file.h"
+#include "tivax/model/texts_file.h"
 
-#include "model/scramble.h"
-#include "model/texts_keys.h"
-#include "model/work_state.h"
+#include "tivax/model/scramble.h"
+#include "tivax/model/texts_keys.h"
+#include "tivax/model/work_state.h"
 #include "platform/errors.h"
 #include "platform/file_seam.h"
 #include "platform/numeric.h"

@@ -1,4 +1,4 @@
-#include "model/work_file.h"
+#include "tivax/model/work_file.h"
 
 #include "platform/dialogs.h"
 #include "platform/file_seam.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The work file: a headerless fixed-layout image of the whole work state
 // (layout in work_file_format.h).
-#include "model/work_file_format.h"
+#include "tivax/model/work_file_format.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "model/work_file_format.h"
+#include "tivax/model/work_file_format.h"
 
 #include "platform/text_codec.h"
 

@@ -2,7 +2,7 @@
 // The layout of the work file: a headerless, fixed-size image of the work state
 // with little-endian integers and doubles, one-byte flags and Windows-1251 text
 // slots. Pure conversions between bytes and a work; no files, no globals.
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 
 #include <QByteArray>
 #include <QString>

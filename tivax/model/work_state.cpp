@@ -1,4 +1,4 @@
-#include "model/work_state.h"
+#include "tivax/model/work_state.h"
 
 namespace tivax {
 

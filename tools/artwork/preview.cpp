@@ -2,12 +2,12 @@
 // the loading window, the main window (some steps done), the student data window and
 // the about box.
 // Usage: QT_QPA_PLATFORM=offscreen tivax_artwork_preview <output folder>
-#include "forms/about.h"
-#include "forms/app.h"
-#include "forms/loading.h"
-#include "forms/main_window.h"
-#include "forms/student_data.h"
-#include "model/work_state.h"
+#include "tivax/forms/about.h"
+#include "tivax/forms/app.h"
+#include "tivax/forms/loading.h"
+#include "tivax/forms/main_window.h"
+#include "tivax/forms/student_data.h"
+#include "tivax/model/work_state.h"
 #include "platform/fonts.h"
 
 #include <QApplication>

@@ -10,12 +10,12 @@
 //
 // Without QT_QPA_PLATFORM it runs on the offscreen platform with a 1920 x 1080
 // screen; run it under xvfb-run with QT_QPA_PLATFORM=xcb for an X server.
-#include "forms/app.h"
-#include "forms/decision_blank.h"
-#include "forms/game_environment.h"
-#include "forms/main_menu.h"
-#include "forms/quarterly_report.h"
-#include "forms/statistics.h"
+#include "dorvik/forms/app.h"
+#include "dorvik/forms/decision_blank.h"
+#include "dorvik/forms/game_environment.h"
+#include "dorvik/forms/main_menu.h"
+#include "dorvik/forms/quarterly_report.h"
+#include "dorvik/forms/statistics.h"
 #include "platform/checked_edit.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

@@ -1,10 +1,10 @@
 // Times one sweep of the processor model (BuildProcessorSeries) and one redraw
 // of a graph at the largest paint box, 1576 x 1136, so resizing the graphs
 // window stays smooth. Prints the median of many runs in microseconds.
-#include "forms/graph_drawing.h"
-#include "forms/loading.h"
-#include "model/graph_series.h"
-#include "model/work_state.h"
+#include "tivax/forms/graph_drawing.h"
+#include "tivax/forms/loading.h"
+#include "tivax/model/graph_series.h"
+#include "tivax/model/work_state.h"
 
 #include <QGuiApplication>
 #include <QImage>

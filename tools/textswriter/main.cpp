@@ -6,7 +6,7 @@
 // Line breaks become CR LF, trailing blanks and blank lines are dropped, and
 // every character must have a Windows-1251 form.
 #include "../source_texts.h"
-#include "model/texts_file.h"
+#include "tivax/model/texts_file.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
