@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -33,8 +34,10 @@ bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
         menu->close();
         return false;
     }
+    // The field's menu deletes itself once closed, possibly inside the click.
+    const QPointer<QMenu> open = menu;
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
-    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
     return true;
 }
 
