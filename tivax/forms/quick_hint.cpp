@@ -27,6 +27,17 @@ QFrame* MakeBevel(QWidget* parent) {
 }
 } // namespace
 
+QPlainTextEdit* MakeTextMemo(QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Made after its window was shown, a child stays hidden unless told.
+    if (parent->isVisible()) memo->show();
+    return memo;
+}
+
 void ShowInMemo(QPlainTextEdit* memo, const QString& text) {
     memo->clear();
     QString lines = text;
@@ -42,7 +53,7 @@ void ShowQuickHint(int index) {
     if (!Form15->isVisible()) Form15->move(QCursor::pos() - QPoint(16, 16));
     Form15->Show();
     // Only a damaged work file brings an index without a text.
-    ShowInMemo(Form15->Memo1, index >= 0 && index < kTextCount ? LabTexts[index] : QString());
+    ShowInMemo(Form15->Memo(), index >= 0 && index < kTextCount ? LabTexts[index] : QString());
 }
 
 TForm15::TForm15()
@@ -66,16 +77,20 @@ TForm15::TForm15()
     SpeedButton1->setGeometry(1, 1, 15, 15);
     platform::OnClick(SpeedButton1, [this] { SpeedButton1Click(); });
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->move(12, 36);
-
     resize(kWidth, kHeight);
     FormResize();
 }
+
+QPlainTextEdit* TForm15::Memo() {
+    if (!Memo1) {
+        Memo1 = MakeTextMemo(this);
+        Memo1->move(12, 36);
+        FormResize();
+    }
+    return Memo1;
+}
+
+void TForm15::FormShow() { Memo(); }
 
 void TForm15::SpeedButton1Click() { Close(); }
 
@@ -84,12 +99,12 @@ void TForm15::FormResize() {
     Bevel1->setGeometry(0, 0, w, h);
     Bevel2->setGeometry(4, 4, w - 8, h - 8);
     Label1->setGeometry(32, 8, w - 44, 17);
-    Memo1->resize(w - 24, h - 67);
+    if (Memo1) Memo1->resize(w - 24, h - 67);
 }
 
 void TForm15::resizeEvent(QResizeEvent* event) {
     platform::Form::resizeEvent(event);
-    if (Memo1) FormResize();
+    if (Label1) FormResize();
 }
 
 } // namespace tivax

@@ -17,6 +17,9 @@ public:
 
     void SpeedButton1Click();
     void FormResize();
+    // The memo, made the first time it is needed: a text editor costs memory a
+    // window that may never be shown need not hold from the start.
+    QPlainTextEdit* Memo();
 
     QFrame* Bevel1 = nullptr;
     QFrame* Bevel2 = nullptr;
@@ -26,6 +29,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
 
 protected:
+    void FormShow() override;
     void resizeEvent(QResizeEvent* event) override;
 };
 
@@ -35,6 +39,8 @@ extern TForm15* Form15;
 // text shows an empty hint.
 void ShowQuickHint(int index);
 
+// A read-only memo that wraps at its width, with a vertical scroll bar always shown.
+QPlainTextEdit* MakeTextMemo(QWidget* parent);
 // Puts a text into a read-only memo with the caret at its start, so it shows
 // from its top.
 void ShowInMemo(QPlainTextEdit* memo, const QString& text);

@@ -25,7 +25,7 @@ void ShowHelpText(int n) {
     const int index = kFirstHelpText + n;
     QString text;
     if (index >= kFirstHelpText && index < kTextCount && HasVisibleCharacters(LabTexts[index])) text = LabTexts[index];
-    ShowInMemo(Form19->Memo1, text);
+    ShowInMemo(Form19->Memo(), text);
     Form19->Show();
     Form19->Memo1->moveCursor(QTextCursor::Start);
 }
@@ -33,13 +33,6 @@ void ShowHelpText(int n) {
 TForm19::TForm19()
     : platform::Form(QStringLiteral("Методические указания, задание"), platform::StayOnTop | platform::NoMinimize) {
     setMinimumSize(300, 200);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setFont(platform::MakeFont(QStringLiteral("Fixedsys"), 9));
-    Memo1->move(8, 8);
     Button1 = new QPushButton(QStringLiteral("Закрыть"), this);
     Button1->resize(75, 25);
     platform::OnClick(Button1, [this] { Button1Click(); });
@@ -48,11 +41,26 @@ TForm19::TForm19()
     FormResize();
 }
 
+QPlainTextEdit* TForm19::Memo() {
+    if (!Memo1) {
+        Memo1 = MakeTextMemo(this);
+        Memo1->setFont(platform::MakeFont(QStringLiteral("Fixedsys"), 9));
+        Memo1->move(8, 8);
+        // The text comes before the button and takes the focus at the first showing.
+        setTabOrder(Memo1, Button1);
+        Memo1->setFocus();
+        FormResize();
+    }
+    return Memo1;
+}
+
+void TForm19::FormShow() { Memo(); }
+
 void TForm19::Button1Click() { Close(); }
 
 void TForm19::FormResize() {
     // The memo fills the window; the button stays at the bottom right.
-    Memo1->resize(width() - 16, height() - 52);
+    if (Memo1) Memo1->resize(width() - 16, height() - 52);
     Button1->move(width() - 83, height() - 37);
 }
 

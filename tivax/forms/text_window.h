@@ -15,11 +15,14 @@ public:
 
     void Button1Click();
     void FormResize();
+    // The memo, made the first time it is needed, as the quick hint's is.
+    QPlainTextEdit* Memo();
 
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
 
 protected:
+    void FormShow() override;
     void resizeEvent(QResizeEvent* event) override;
 };
 
