@@ -7,6 +7,7 @@
 #include "dorvik/forms/main_menu.h"
 #include "dorvik/forms/statistics.h"
 #include "dorvik/model/game_turn.h"
+#include "platform/button_row.h"
 #include "platform/clickable_picture.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
@@ -31,10 +32,6 @@ constexpr int kEmblemSize = 72;
 
 QString Production(platform::Ext value) { return platform::FixedText(value, 16, 1); }
 QString Money(platform::Ext value) { return platform::FixedText(value, 16, 0); }
-
-// The widest text a value cell must show whole: a negative value of the 6-byte
-// real's largest order in exponent form.
-const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
 
 } // namespace
 
@@ -171,13 +168,7 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     Button1 = new QPushButton(QStringLiteral("Маркетинговые решения на следующий квартал"), this);
     Button3 = new QPushButton(QStringLiteral("Статистика"), this);
     Button2 = new QPushButton(QStringLiteral("Выход из игры"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
-    for (QPushButton* button : {Button1, Button3, Button2}) {
-        button->setMinimumHeight(32);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = platform::ButtonRow({Button1, Button3, Button2}, GameButtonRow(32));
     Button3->setEnabled(false);
     QPalette ownLook = QApplication::palette(Button3);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -207,8 +198,7 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     outer->setRowMinimumHeight(0, kEmblemSize);
 
     FormCreate();
-    const QSize least = outer->minimumSize();
-    resize(least);
+    FitToLayout(outer, {.least = true, .centre = false});
 }
 
 void TForm21::FormCreate() { CreateGame(); }
