@@ -65,6 +65,21 @@ ValueCell MakeValueCell(QWidget* parent, int valueWidth) {
     return {frame, value};
 }
 
+// Showing a window posts a delayed update for it and for each of its controls,
+// and changing the controls' texts and visibility posts layout requests. Left
+// to the event loop, they can arrive after the window's first paint, the one
+// its exposure asks for, and paint it whole a second time; delivered at once,
+// while the window waits for its exposure, they are painted with it.
+void DeliverPendingUpdates(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    // Each widget after the widgets inside it, whose layouts can ask the
+    // enclosing ones to lay out again.
+    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
+        QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+    for (QWidget* widget : std::as_const(widgets)) QCoreApplication::sendPostedEvents(widget, QEvent::UpdateLater);
+}
+
 } // namespace
 
 TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::NoMaximize) {
@@ -234,6 +249,7 @@ void TForm21::FormActivate() {
     for (QWidget* widget : std::as_const(leftColumn_)) widget->setVisible(two);
     Label45->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
     FillReport();
+    DeliverPendingUpdates(this);
 }
 
 void TForm21::FillReport() {
