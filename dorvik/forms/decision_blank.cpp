@@ -43,7 +43,7 @@ void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
 TForm211::TForm211() : platform::Form(QStringLiteral("Бланк  маркетинговых  решений"), platform::NoCloseBox | platform::kDialogStyles) {
     setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
     SetBackdrop(this, QStringLiteral(":/dorvik/decision_blank.png"));
-    const int fieldWidth = fontMetrics().horizontalAdvance(kWidestGameValue) + 16;
+    const int fieldWidth = fontMetrics().horizontalAdvance(kWidestValue) + 16;
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 16);
@@ -135,7 +135,7 @@ QFrame* TForm211::CreateCharacteristicsFrame(int fieldWidth) {
     Label12 = GameLabel(QStringLiteral("Стоимость МП, дол.:"), lower);
     const auto value = [&] {
         QLabel* label = GameLabel(QString(), lower, true);
-        label->setMinimumWidth(std::max(fieldWidth, label->fontMetrics().horizontalAdvance(kWidestGameValue) + 8));
+        label->setMinimumWidth(std::max(fieldWidth, label->fontMetrics().horizontalAdvance(kWidestValue) + 8));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };

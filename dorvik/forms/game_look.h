@@ -23,7 +23,7 @@ QFrame* GameFrame(QWidget* parent);
 
 // The widest text a value field or cell must show whole: a negative value of
 // the 6-byte real's largest order in exponent form.
-inline const QString kWidestGameValue = QStringLiteral("-8,888888888888888E+38");
+inline const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
 
 // A row of buttons side by side across the window, each at least `height` high.
 constexpr platform::ButtonRowLook GameButtonRow(int height) { return {.spacing = 16, .leastHeight = height}; }

@@ -7,6 +7,7 @@
 #include "dorvik/forms/main_menu.h"
 #include "dorvik/forms/statistics.h"
 #include "dorvik/model/game_turn.h"
+#include "platform/button_row.h"
 #include "platform/clickable_picture.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
@@ -32,47 +33,90 @@ constexpr int kEmblemSize = 72;
 QString Production(platform::Ext value) { return platform::FixedText(value, 16, 1); }
 QString Money(platform::Ext value) { return platform::FixedText(value, 16, 0); }
 
-// The widest text a value cell must show whole: a negative value of the 6-byte
-// real's largest order in exponent form.
-const QString kWidestValue = QStringLiteral("-8,888888888888888E+38");
-
-} // namespace
-
-TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::NoMaximize) {
-    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
-    // The report looks the same whether it is the active window or not, and
-    // under a modal window as on its own (the look the modality would give
-    // it anyway), so becoming active repaints nothing and a modal window's
-    // opening and closing repaint it once each, for the enabled state alone.
-    // Its one control disabled on its own, Button3, has a palette of its own
-    // while it is disabled, so that it looks disabled.
-    QPalette look = palette();
+// The report looks the same whether it is the active window or not, and
+// under a modal window as on its own (the look the modality would give
+// it anyway), so becoming active repaints nothing and a modal window's
+// opening and closing repaint it once each, for the enabled state alone.
+// Its one control disabled on its own, Button3, has a palette of its own
+// while it is disabled, so that it looks disabled.
+QPalette OneLook(QPalette look) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto r = static_cast<QPalette::ColorRole>(role);
         look.setBrush(QPalette::Inactive, r, look.brush(QPalette::Active, r));
         look.setBrush(QPalette::Disabled, r, look.brush(QPalette::Active, r));
     }
-    setPalette(look);
+    return look;
+}
+
+// A framed cell holding one value, right-aligned, wide enough for the widest.
+struct ValueCell {
+    QFrame* frame;
+    QLabel* value;
+};
+
+ValueCell MakeValueCell(QWidget* parent, int valueWidth) {
+    QFrame* frame = GameFrame(parent);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(6, 3, 6, 3);
+    QLabel* value = GameLabel(QString(), frame, true);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(valueWidth);
+    layout->addWidget(value);
+    return {frame, value};
+}
+
+// Showing a window posts a delayed update for it and for each of its controls,
+// and changing the controls' texts and visibility posts layout requests. Left
+// to the event loop, they can arrive after the window's first paint, the one
+// its exposure asks for, and paint it whole a second time; delivered at once,
+// while the window waits for its exposure, they are painted with it.
+void DeliverPendingUpdates(QWidget* window) {
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    // Each widget after the widgets inside it, whose layouts can ask the
+    // enclosing ones to lay out again.
+    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
+        QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+    for (QWidget* widget : std::as_const(widgets)) QCoreApplication::sendPostedEvents(widget, QEvent::UpdateLater);
+}
+
+} // namespace
+
+TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::NoMaximize) {
+    setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 10));
+    setPalette(OneLook(palette()));
     SetBackdrop(this, QStringLiteral(":/dorvik/game_report.png"));
 
     QFont valueFont = font();
     valueFont.setBold(true);
     const int valueWidth = QFontMetrics(valueFont).horizontalAdvance(kWidestValue) + 4;
-    QList<QFrame*> leftFrames;
-    const auto cell = [&](QWidget* parent, QFrame** frameOut = nullptr) {
-        QFrame* frame = GameFrame(parent);
-        auto* layout = new QHBoxLayout(frame);
-        layout->setContentsMargins(6, 3, 6, 3);
-        QLabel* value = GameLabel(QString(), frame, true);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(valueWidth);
-        layout->addWidget(value);
-        if (frameOut) *frameOut = frame;
-        return value;
-    };
+    QFrame* upper = CreateProductionFrame(valueWidth);
+    QFrame* lower = CreateFinanceFrame(valueWidth);
+    CreateEmblem();
+    QHBoxLayout* buttons = CreateButtonRow();
 
-    // Upper frame: the production report, one row per figure.
-    auto* upper = GameFrame(this);
+    // The report in the middle of the maximised window, the picture at its top right.
+    auto* outer = new QGridLayout(this);
+    outer->setContentsMargins(16, 12, 16, 16);
+    outer->setHorizontalSpacing(12);
+    outer->setVerticalSpacing(14);
+    outer->setColumnStretch(0, 1);
+    outer->setColumnStretch(2, 1);
+    outer->setRowStretch(0, 1);
+    outer->setRowStretch(4, 1);
+    outer->addWidget(RxGIFAnimator1, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    outer->addWidget(upper, 1, 1);
+    outer->addWidget(lower, 2, 1);
+    outer->addLayout(buttons, 3, 1);
+    outer->setRowMinimumHeight(0, kEmblemSize);
+
+    FormCreate();
+    FitToLayout(outer, {.least = true, .centre = false});
+}
+
+QFrame* TForm21::CreateProductionFrame(int valueWidth) {
+    // One row per figure: "МП 1" on the left, the only processor or "МП 2" on the right.
+    QFrame* upper = GameFrame(this);
     auto* upperGrid = new QGridLayout(upper);
     upperGrid->setContentsMargins(14, 10, 14, 12);
     upperGrid->setHorizontalSpacing(10);
@@ -82,16 +126,16 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     upperGrid->addWidget(Label42, 0, 0, 1, 3);
     Label46 = GameLabel(QStringLiteral("Тип микропроцессора:"), upper, true);
     upperGrid->addWidget(Label46, 1, 0);
-    QFrame* headerFrame = nullptr;
-    Label44 = cell(upper, &headerFrame);
+    const ValueCell leftHeader = MakeValueCell(upper, valueWidth);
+    Label44 = leftHeader.value;
     Label44->setText(QStringLiteral("МП 1"));
     Label44->setAlignment(Qt::AlignCenter);
-    leftFrames.append(headerFrame);
-    upperGrid->addWidget(headerFrame, 1, 1);
-    QFrame* rightHeader = nullptr;
-    Label45 = cell(upper, &rightHeader);
+    upperGrid->addWidget(leftHeader.frame, 1, 1);
+    const ValueCell rightHeader = MakeValueCell(upper, valueWidth);
+    Label45 = rightHeader.value;
     Label45->setAlignment(Qt::AlignCenter);
-    upperGrid->addWidget(rightHeader, 1, 2);
+    upperGrid->addWidget(rightHeader.frame, 1, 2);
+    QList<QFrame*> leftFrames = {leftHeader.frame};
     struct ProductionRow {
         QString caption;
         QLabel** captionLabel;
@@ -111,21 +155,24 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     for (const ProductionRow& row : rows) {
         *row.captionLabel = GameLabel(row.caption, upper);
         upperGrid->addWidget(*row.captionLabel, r, 0);
-        QFrame* leftFrame = nullptr;
-        QFrame* rightFrame = nullptr;
-        *row.left = cell(upper, &leftFrame);
-        *row.right = cell(upper, &rightFrame);
-        leftFrames.append(leftFrame);
-        upperGrid->addWidget(leftFrame, r, 1);
-        upperGrid->addWidget(rightFrame, r, 2);
+        const ValueCell left = MakeValueCell(upper, valueWidth);
+        const ValueCell right = MakeValueCell(upper, valueWidth);
+        *row.left = left.value;
+        *row.right = right.value;
+        leftFrames.append(left.frame);
+        upperGrid->addWidget(left.frame, r, 1);
+        upperGrid->addWidget(right.frame, r, 2);
         ++r;
     }
     upperGrid->setColumnStretch(0, 1);
     for (QFrame* frame : leftFrames) leftColumn_.append(frame);
     for (QLabel* label : {Label44, Label2, Label4, Label6, Label8, Label10, Label12, Label14}) leftColumn_.append(label);
+    return upper;
+}
 
-    // Lower frame: the financial report in two blocks of five rows.
-    auto* lower = GameFrame(this);
+QFrame* TForm21::CreateFinanceFrame(int valueWidth) {
+    // The financial report in two blocks of five rows.
+    QFrame* lower = GameFrame(this);
     auto* lowerGrid = new QGridLayout(lower);
     lowerGrid->setContentsMargins(12, 10, 12, 12);
     lowerGrid->setHorizontalSpacing(8);
@@ -154,31 +201,31 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
         const int block = i / 5;
         const int row = 1 + i % 5;
         *money[i].captionLabel = GameLabel(money[i].caption, lower);
-        QFrame* frame = nullptr;
-        *money[i].value = cell(lower, &frame);
+        const ValueCell cell = MakeValueCell(lower, valueWidth);
+        *money[i].value = cell.value;
         lowerGrid->addWidget(*money[i].captionLabel, row, block * 3);
-        lowerGrid->addWidget(frame, row, block * 3 + 1);
+        lowerGrid->addWidget(cell.frame, row, block * 3 + 1);
     }
     lowerGrid->setColumnMinimumWidth(2, 12);
     lowerGrid->setColumnStretch(0, 1);
     lowerGrid->setColumnStretch(3, 1);
+    return lower;
+}
 
+void TForm21::CreateEmblem() {
     RxGIFAnimator1 = new platform::ClickablePicture(this);
     RxGIFAnimator1->SetPicture(QPixmap(QStringLiteral(":/dorvik/emblem.png")));
     RxGIFAnimator1->setFixedSize(kEmblemSize, kEmblemSize);
     RxGIFAnimator1->OnClick([this] { RxGIFAnimator1Click(); });
+}
 
+QHBoxLayout* TForm21::CreateButtonRow() {
     Button1 = new QPushButton(QStringLiteral("Маркетинговые решения на следующий квартал"), this);
     Button3 = new QPushButton(QStringLiteral("Статистика"), this);
     Button2 = new QPushButton(QStringLiteral("Выход из игры"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(16);
-    for (QPushButton* button : {Button1, Button3, Button2}) {
-        button->setMinimumHeight(32);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 40);
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = platform::ButtonRow({Button1, Button3, Button2}, GameButtonRow(32));
     Button3->setEnabled(false);
+    // Disabled at creation, with a palette of its own that shows it (OneLook).
     QPalette ownLook = QApplication::palette(Button3);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -190,25 +237,7 @@ TForm21::TForm21() : platform::Form(QString(), platform::NoMinimize | platform::
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
     platform::OnClick(Button3, [this] { Button3Click(); });
-
-    // The report in the middle of the maximised window, the picture at its top right.
-    auto* outer = new QGridLayout(this);
-    outer->setContentsMargins(16, 12, 16, 16);
-    outer->setHorizontalSpacing(12);
-    outer->setVerticalSpacing(14);
-    outer->setColumnStretch(0, 1);
-    outer->setColumnStretch(2, 1);
-    outer->setRowStretch(0, 1);
-    outer->setRowStretch(4, 1);
-    outer->addWidget(RxGIFAnimator1, 0, 2, Qt::AlignRight | Qt::AlignTop);
-    outer->addWidget(upper, 1, 1);
-    outer->addWidget(lower, 2, 1);
-    outer->addLayout(buttons, 3, 1);
-    outer->setRowMinimumHeight(0, kEmblemSize);
-
-    FormCreate();
-    const QSize least = outer->minimumSize();
-    resize(least);
+    return buttons;
 }
 
 void TForm21::FormCreate() { CreateGame(); }
@@ -220,6 +249,7 @@ void TForm21::FormActivate() {
     for (QWidget* widget : std::as_const(leftColumn_)) widget->setVisible(two);
     Label45->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
     FillReport();
+    DeliverPendingUpdates(this);
 }
 
 void TForm21::FillReport() {

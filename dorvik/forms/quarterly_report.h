@@ -10,6 +10,7 @@
 #include <QList>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -56,6 +57,10 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    QFrame* CreateProductionFrame(int valueWidth);
+    QFrame* CreateFinanceFrame(int valueWidth);
+    void CreateEmblem();
+    QHBoxLayout* CreateButtonRow();
     void FormCreate();
     void FillReport();
 

@@ -29,7 +29,7 @@ platform::Chart* MakeChart(platform::ChartKind kind, const QString& title, QWidg
 } // namespace
 
 TFormGR::TFormGR()
-    : platform::Form(QStringLiteral("CТАТИСТИКА"), platform::FixedSize | platform::NoMinimize | platform::NoMaximize) {
+    : platform::Form(QStringLiteral("CТАТИСТИКА"), platform::kDialogStyles) {
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(4, 4, 4, 4);
     grid_->setSpacing(4);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 
 using namespace dorvik;
@@ -126,6 +127,52 @@ TEST_F(ReportTest, WideValuesShowWholeInExponentForm) {
             const QFontMetrics metrics(label->font());
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width())
                 << label->text().toStdString();
+        }
+    });
+}
+
+// Counts a window's paints that cover it whole.
+class WholePaints : public QObject {
+public:
+    explicit WholePaints(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint &&
+            QRegion(window_->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QWidget* window_;
+};
+
+TEST_F(ReportTest, IsPaintedWholeOnceEachTimeTheBlankReturns) {
+    Play([this](TForm21* report) {
+        const auto back = [this] { Blank([](TForm211* blank) { blank->Button2->click(); }); };
+        const std::vector<std::pair<std::string, std::function<void()>>> returns = {
+            {"firm 1 decides", [this] { Confirm(); }},
+            {"firm 2 decides and the quarter is computed", [this] { Confirm(); }},
+            {"back without deciding", back},
+            {"back, the left column shown", [&] {
+                 report->Account(1).Mp2State = 2;
+                 back();
+             }},
+            {"back, the left column hidden", [&] {
+                 report->Account(1).Mp2State = 0;
+                 back();
+             }},
+        };
+        const auto settle = [] {
+            for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        };
+        settle();
+        WholePaints paints(report);
+        for (const auto& [what, returnToReport] : returns) {
+            paints.count = 0;
+            returnToReport();
+            settle();
+            EXPECT_EQ(paints.count, 1) << what;
         }
     });
 }
