@@ -9,6 +9,17 @@
 
 namespace platform {
 
+QPalette OwnPalette(const QWidget* widget) {
+    QPalette own = QApplication::palette(widget);
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            own.setBrush(g, r, own.brush(g, r));
+        }
+    return own;
+}
+
 bool DisabledOnlyByModality(const QWidget* widget) {
     if (!widget) return false;
     const QWidget* window = widget->window();
@@ -34,15 +45,7 @@ void ModalLook::Apply(QWidget* window) {
     disabledChildren_.clear();
     for (QWidget* child : window->findChildren<QWidget*>()) {
         if (child->testAttribute(Qt::WA_ForceDisabled) && !child->testAttribute(Qt::WA_SetPalette)) {
-            // Every role set explicitly: a palette with nothing set would inherit the window's.
-            QPalette own = QApplication::palette(child);
-            for (int group = 0; group < QPalette::NColorGroups; ++group)
-                for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                    const auto g = static_cast<QPalette::ColorGroup>(group);
-                    const auto r = static_cast<QPalette::ColorRole>(role);
-                    own.setBrush(g, r, own.brush(g, r));
-                }
-            child->setPalette(own);
+            child->setPalette(OwnPalette(child));
             disabledChildren_.append(child);
         }
     }

@@ -28,6 +28,11 @@ private:
 // window disabled only by the modality as if it were enabled.
 void InstallModalLookStyle();
 
+// The palette the application gives `widget`, with every role set explicitly, so that
+// the widget keeps it whatever its window's palette (a palette with nothing set would
+// inherit the window's): what keeps a control disabled on its own looking disabled.
+QPalette OwnPalette(const QWidget* widget);
+
 // Whether the widget is disabled only because its window is disabled by the modality.
 bool DisabledOnlyByModality(const QWidget* widget);
 

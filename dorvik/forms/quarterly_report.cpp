@@ -11,6 +11,7 @@
 #include "platform/clickable_picture.h"
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
+#include "platform/modal_look.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -226,14 +227,7 @@ QHBoxLayout* TForm21::CreateButtonRow() {
     QHBoxLayout* buttons = platform::ButtonRow({Button1, Button3, Button2}, GameButtonRow(32));
     Button3->setEnabled(false);
     // Disabled at creation, with a palette of its own that shows it (OneLook).
-    QPalette ownLook = QApplication::palette(Button3);
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            ownLook.setBrush(g, r, ownLook.brush(g, r));
-        }
-    Button3->setPalette(ownLook);
+    Button3->setPalette(platform::OwnPalette(Button3));
     platform::OnClick(Button1, [this] { Button1Click(); });
     platform::OnClick(Button2, [this] { Button2Click(); });
     platform::OnClick(Button3, [this] { Button3Click(); });
