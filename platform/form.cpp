@@ -108,6 +108,7 @@ void Form::MakeVisible() {
 }
 
 void Form::Appear() {
+    maximizeAgain_ = (styles_ & NoMaximize) && (windowState() & Qt::WindowMaximized);
     show();
     raise();
     activateWindow();
@@ -279,6 +280,21 @@ void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     if ((styles_ & NoCloseBox) || IsDisabledByModality() || !isEnabled()) return;
     Close();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !event->spontaneous() || !maximizeAgain_) return;
+    // A window manager still withdrawing the window from its last hiding, when
+    // it is shown again, can take it back as a normal window: the window has no
+    // maximise box to be restored by, so it is maximised again, once a showing.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        return;
+    maximizeAgain_ = false;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) setWindowState(windowState() | Qt::WindowMaximized);
+    });
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {

@@ -107,6 +107,7 @@ protected:
     virtual void FormClose() {}
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -127,6 +128,7 @@ private:
     bool dragging_ = false;
     QPoint dragOffset_;
     bool closing_ = false;          // inside FormCloseQuery or FormClose
+    bool maximizeAgain_ = false;    // shown maximised without a maximise box, not yet asked again
     ModalRun* run_ = nullptr;       // the window's modal run, while it goes on
 
 public:
