@@ -9,6 +9,14 @@
 
 namespace platform {
 
+QPalette WithActiveColours(QPalette look, std::initializer_list<QPalette::ColorGroup> groups) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        for (const QPalette::ColorGroup group : groups) look.setBrush(group, r, look.brush(QPalette::Active, r));
+    }
+    return look;
+}
+
 QPalette OwnPalette(const QWidget* widget) {
     QPalette own = QApplication::palette(widget);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -35,12 +43,7 @@ void ModalLook::Apply(QWidget* window) {
     applied_ = true;
     hadOwnPalette_ = window->testAttribute(Qt::WA_SetPalette);
     savedPalette_ = window->palette();
-    QPalette look = window->palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        look.setBrush(QPalette::Disabled, r, look.brush(QPalette::Active, r));
-    }
-    window->setPalette(look);
+    window->setPalette(WithActiveColours(window->palette(), {QPalette::Disabled}));
     // Controls disabled on their own keep their disabled look.
     disabledChildren_.clear();
     for (QWidget* child : window->findChildren<QWidget*>()) {

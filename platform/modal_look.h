@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QList>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace platform {
@@ -27,6 +29,10 @@ private:
 // Installs, once, the application style that draws the icons and pictures of a
 // window disabled only by the modality as if it were enabled.
 void InstallModalLookStyle();
+
+// `look` with the colours of its Active group also in each of `groups`: a window
+// that keeps one look whether it is active, inactive or disabled.
+QPalette WithActiveColours(QPalette look, std::initializer_list<QPalette::ColorGroup> groups);
 
 // The palette the application gives `widget`, with every role set explicitly, so that
 // the widget keeps it whatever its window's palette (a palette with nothing set would

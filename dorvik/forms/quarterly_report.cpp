@@ -40,13 +40,8 @@ QString Money(platform::Ext value) { return platform::FixedText(value, 16, 0); }
 // opening and closing repaint it once each, for the enabled state alone.
 // Its one control disabled on its own, Button3, has a palette of its own
 // while it is disabled, so that it looks disabled.
-QPalette OneLook(QPalette look) {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        look.setBrush(QPalette::Inactive, r, look.brush(QPalette::Active, r));
-        look.setBrush(QPalette::Disabled, r, look.brush(QPalette::Active, r));
-    }
-    return look;
+QPalette OneLook(const QPalette& look) {
+    return platform::WithActiveColours(look, {QPalette::Inactive, QPalette::Disabled});
 }
 
 // A framed cell holding one value, right-aligned, wide enough for the widest.
