@@ -296,7 +296,7 @@ TEST_F(GraphTable, ShowsTheSamplesOfTheSweep) {
     }
     LabTexts[10] = QStringLiteral("Подсказка к таблице");
     Form8->SpeedButton1->click();
-    EXPECT_EQ(Form15->Memo1->toPlainText(), QStringLiteral("Подсказка к таблице"));
+    EXPECT_EQ(Form15->Memo1()->toPlainText(), QStringLiteral("Подсказка к таблице"));
     LabTexts = {};
 
     Form8->Button1->click();

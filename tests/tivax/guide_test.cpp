@@ -134,7 +134,7 @@ TEST_F(GuideTest, TextChoicesOpenTheTextWindow) {
         Ok();
         EXPECT_FALSE(Form2->isVisible());
         EXPECT_TRUE(Form19->isVisible());
-        EXPECT_TRUE(Form19->Memo1->toPlainText().endsWith(QString::number(63 + step)));
+        EXPECT_TRUE(Form19->Memo1()->toPlainText().endsWith(QString::number(63 + step)));
     }
     LabTexts = {};
 }

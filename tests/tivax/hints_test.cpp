@@ -36,19 +36,19 @@ TEST_F(HintsTest, HintOpensUnderTheCursorAndStaysPutWhileOpen) {
     ShowQuickHint(3);
     ASSERT_TRUE(Form15->isVisible());
     EXPECT_EQ(Form15->pos(), QPoint(284, 184));
-    EXPECT_EQ(Form15->Memo1->toPlainText(), QStringLiteral("Коэффициент дефектности\nвторая строка"));
-    EXPECT_EQ(Form15->Memo1->textCursor().position(), 0);
+    EXPECT_EQ(Form15->Memo1()->toPlainText(), QStringLiteral("Коэффициент дефектности\nвторая строка"));
+    EXPECT_EQ(Form15->Memo1()->textCursor().position(), 0);
 
     QCursor::setPos(600, 500);
     ShowQuickHint(4);
     EXPECT_EQ(Form15->pos(), QPoint(284, 184));
-    EXPECT_EQ(Form15->Memo1->toPlainText(), QStringLiteral("Литографический размер"));
+    EXPECT_EQ(Form15->Memo1()->toPlainText(), QStringLiteral("Литографический размер"));
 
     // A long text shows from its top.
     LabTexts[5] = QStringLiteral("строка\r\n").repeated(40);
     ShowQuickHint(5);
-    EXPECT_EQ(Form15->Memo1->verticalScrollBar()->value(), 0);
-    EXPECT_GT(Form15->Memo1->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Form15->Memo1()->verticalScrollBar()->value(), 0);
+    EXPECT_GT(Form15->Memo1()->verticalScrollBar()->maximum(), 0);
 
     Form15->SpeedButton1->click();
     EXPECT_FALSE(Form15->isVisible());
@@ -62,7 +62,7 @@ TEST_F(HintsTest, IndexWithoutATextShowsAnEmptyHint) {
         ShowQuickHint(0);
         ShowQuickHint(index);
         EXPECT_TRUE(Form15->isVisible()) << index;
-        EXPECT_TRUE(Form15->Memo1->toPlainText().isEmpty()) << index;
+        EXPECT_TRUE(Form15->Memo1()->toPlainText().isEmpty()) << index;
     }
 }
 
@@ -71,8 +71,8 @@ TEST_F(HintsTest, HintWindowIsBorderlessOnTopAndDisablesNothing) {
     EXPECT_TRUE(Form15->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(Form15->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(Form15->size(), QSize(273, 212));
-    EXPECT_EQ(Form15->Memo1->size(), QSize(249, 145));
-    EXPECT_TRUE(Form15->Memo1->isReadOnly());
+    EXPECT_EQ(Form15->Memo1()->size(), QSize(249, 145));
+    EXPECT_TRUE(Form15->Memo1()->isReadOnly());
     EXPECT_FALSE(Form1->IsDisabledByModality());
 }
 
@@ -81,10 +81,12 @@ TEST_F(HintsTest, TextWindowShowsTheGuidelinesAndTaskTexts) {
     LabTexts[66] = QStringLiteral("Задание 3");
     ShowHelpText(0);
     EXPECT_TRUE(Form19->isVisible());
-    EXPECT_EQ(Form19->Memo1->toPlainText(), QStringLiteral("Методические указания"));
+    EXPECT_EQ(Form19->Memo1()->toPlainText(), QStringLiteral("Методические указания"));
+    // The text, not the button, has the focus at the first showing.
+    EXPECT_EQ(Form19->focusWidget(), Form19->Memo1());
     ShowHelpText(3);
-    EXPECT_EQ(Form19->Memo1->toPlainText(), QStringLiteral("Задание 3"));
-    EXPECT_EQ(Form19->Memo1->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(Form19->Memo1()->toPlainText(), QStringLiteral("Задание 3"));
+    EXPECT_EQ(Form19->Memo1()->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_FALSE(Form1->IsDisabledByModality());
     Form19->Button1->click();
     EXPECT_FALSE(Form19->isVisible());
@@ -98,11 +100,11 @@ TEST_F(HintsTest, TextWindowOpensEmptyForATextWithoutVisibleCharacters) {
         LabTexts[64] = text;
         ShowHelpText(1);
         EXPECT_TRUE(Form19->isVisible());
-        EXPECT_TRUE(Form19->Memo1->toPlainText().isEmpty());
+        EXPECT_TRUE(Form19->Memo1()->toPlainText().isEmpty());
     }
     LabTexts[64] = QStringLiteral(" x");
     ShowHelpText(1);
-    EXPECT_EQ(Form19->Memo1->toPlainText(), QStringLiteral(" x"));
+    EXPECT_EQ(Form19->Memo1()->toPlainText(), QStringLiteral(" x"));
 }
 
 TEST_F(HintsTest, TextWindowKeepsItsButtonAtTheBottomRight) {
@@ -110,7 +112,7 @@ TEST_F(HintsTest, TextWindowKeepsItsButtonAtTheBottomRight) {
     Form19->resize(800, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(Form19->Button1->geometry().bottomRight(), QPoint(800 - 8 - 1, 500 - 12 - 1));
-    EXPECT_EQ(Form19->Memo1->geometry().right(), 800 - 8 - 1);
+    EXPECT_EQ(Form19->Memo1()->geometry().right(), 800 - 8 - 1);
     EXPECT_GE(Form19->minimumWidth(), 300);
     // Its close box closes it, as "Закрыть" does.
     QCloseEvent close;

@@ -250,7 +250,7 @@ TEST_F(ProcessorWindowsTest, TechnologyOutsideTheListShowsNoNameAndIsRefused) {
 
 TEST_F(ProcessorWindowsTest, HintButtonsAndTheTaskShowTheirTexts) {
     for (int i = 0; i < kTextCount; ++i) LabTexts[i] = QStringLiteral("text %1").arg(i);
-    auto hint = [] { return Form15->Memo1->toPlainText(); };
+    auto hint = [] { return Form15->Memo1()->toPlainText(); };
     Open(0);
     const std::pair<QAbstractButton*, int> buttons[] = {
         {Form5->SpeedButton6, 1}, {Form5->SpeedButton1, 2}, {Form5->SpeedButton2, 3}, {Form5->SpeedButton3, 4},

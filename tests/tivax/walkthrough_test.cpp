@@ -271,7 +271,7 @@ TEST_F(WalkthroughTest, Lab3Firm) {
     EXPECT_FALSE(Form2->isVisible());
     ASSERT_TRUE(Form19->isVisible());
     Shot(Form19, "lab3_text");
-    EXPECT_EQ(Form19->Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Form19->Memo1()->verticalScrollBar()->value(), 0);
     Form19->Button1->click();
     Guide(3, 1);
     Form16->SpeedButton1->click();

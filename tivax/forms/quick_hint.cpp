@@ -53,7 +53,7 @@ void ShowQuickHint(int index) {
     if (!Form15->isVisible()) Form15->move(QCursor::pos() - QPoint(16, 16));
     Form15->Show();
     // Only a damaged work file brings an index without a text.
-    ShowInMemo(Form15->Memo(), index >= 0 && index < kTextCount ? LabTexts[index] : QString());
+    ShowInMemo(Form15->Memo1(), index >= 0 && index < kTextCount ? LabTexts[index] : QString());
 }
 
 TForm15::TForm15()
@@ -81,16 +81,16 @@ TForm15::TForm15()
     FormResize();
 }
 
-QPlainTextEdit* TForm15::Memo() {
-    if (!Memo1) {
-        Memo1 = MakeTextMemo(this);
-        Memo1->move(12, 36);
+QPlainTextEdit* TForm15::Memo1() {
+    if (!memo_) {
+        memo_ = MakeTextMemo(this);
+        memo_->move(12, 36);
         FormResize();
     }
-    return Memo1;
+    return memo_;
 }
 
-void TForm15::FormShow() { Memo(); }
+void TForm15::FormShow() { Memo1(); }
 
 void TForm15::SpeedButton1Click() { Close(); }
 
@@ -99,7 +99,7 @@ void TForm15::FormResize() {
     Bevel1->setGeometry(0, 0, w, h);
     Bevel2->setGeometry(4, 4, w - 8, h - 8);
     Label1->setGeometry(32, 8, w - 44, 17);
-    if (Memo1) Memo1->resize(w - 24, h - 67);
+    if (memo_) memo_->resize(w - 24, h - 67);
 }
 
 void TForm15::resizeEvent(QResizeEvent* event) {

@@ -17,20 +17,22 @@ public:
 
     void SpeedButton1Click();
     void FormResize();
-    // The memo, made the first time it is needed: a text editor costs memory a
+    // The memo, made the first time it is asked for: a text editor costs memory a
     // window that may never be shown need not hold from the start.
-    QPlainTextEdit* Memo();
+    QPlainTextEdit* Memo1();
 
     QFrame* Bevel1 = nullptr;
     QFrame* Bevel2 = nullptr;
     QLabel* Label1 = nullptr;
     QFrame* Panel1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
 
 protected:
     void FormShow() override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPlainTextEdit* memo_ = nullptr;  // none until Memo1 first makes it
 };
 
 extern TForm15* Form15;

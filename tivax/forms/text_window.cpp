@@ -25,9 +25,9 @@ void ShowHelpText(int n) {
     const int index = kFirstHelpText + n;
     QString text;
     if (index >= kFirstHelpText && index < kTextCount && HasVisibleCharacters(LabTexts[index])) text = LabTexts[index];
-    ShowInMemo(Form19->Memo(), text);
+    ShowInMemo(Form19->Memo1(), text);
     Form19->Show();
-    Form19->Memo1->moveCursor(QTextCursor::Start);
+    Form19->Memo1()->moveCursor(QTextCursor::Start);
 }
 
 TForm19::TForm19()
@@ -41,26 +41,26 @@ TForm19::TForm19()
     FormResize();
 }
 
-QPlainTextEdit* TForm19::Memo() {
-    if (!Memo1) {
-        Memo1 = MakeTextMemo(this);
-        Memo1->setFont(platform::MakeFont(QStringLiteral("Fixedsys"), 9));
-        Memo1->move(8, 8);
+QPlainTextEdit* TForm19::Memo1() {
+    if (!memo_) {
+        memo_ = MakeTextMemo(this);
+        memo_->setFont(platform::MakeFont(QStringLiteral("Fixedsys"), 9));
+        memo_->move(8, 8);
         // The text comes before the button and takes the focus at the first showing.
-        setTabOrder(Memo1, Button1);
-        Memo1->setFocus();
+        setTabOrder(memo_, Button1);
+        memo_->setFocus();
         FormResize();
     }
-    return Memo1;
+    return memo_;
 }
 
-void TForm19::FormShow() { Memo(); }
+void TForm19::FormShow() { Memo1(); }
 
 void TForm19::Button1Click() { Close(); }
 
 void TForm19::FormResize() {
     // The memo fills the window; the button stays at the bottom right.
-    if (Memo1) Memo1->resize(width() - 16, height() - 52);
+    if (memo_) memo_->resize(width() - 16, height() - 52);
     Button1->move(width() - 83, height() - 37);
 }
 

@@ -16,14 +16,16 @@ public:
     void Button1Click();
     void FormResize();
     // The memo, made the first time it is needed, as the quick hint's is.
-    QPlainTextEdit* Memo();
+    QPlainTextEdit* Memo1();
 
-    QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;
 
 protected:
     void FormShow() override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPlainTextEdit* memo_ = nullptr;  // none until Memo1 first makes it
 };
 
 extern TForm19* Form19;
