@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -70,7 +71,7 @@ protected:
     // typed into the edits the firm's state stores, in the blank's order:
     // margin, output, investment, advertising (left column, then right in
     // state 1), R&D; in state 2 the left column, the launch investment, R&D.
-    // False when the credit check refused it.
+    // False when the credit check refused it; an error that ended it is thrown.
     bool Turn(const std::vector<long double>& typed) {
         std::map<dorvik::DecisionEdit, long double> edits;
         size_t i = 0;
@@ -79,8 +80,10 @@ protected:
         EXPECT_EQ(edits.size(), typed.size());
         const auto read = [&](dorvik::DecisionEdit edit) { return platform::Ext(edits.at(edit)); };
         const FirmAccount atOpening = Current();
-        return dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; }) ==
-               dorvik::TurnResult::Passed;
+        const dorvik::TurnOutcome turn =
+            dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; });
+        if (turn.error) std::rethrow_exception(turn.error);
+        return turn.result == dorvik::TurnResult::Passed;
     }
     // The press with the decisions the account holds, as the blank is pre-filled.
     bool Confirm() {
@@ -90,7 +93,7 @@ protected:
         return Turn(held);
     }
     // The blank's opening: true unless the firm is bankrupt.
-    bool Open() { return dorvik::OpenTurn(state, env, values); }
+    bool Open() { return dorvik::OpenTurn(state, env, values).has_value(); }
     void Design() { dorvik::CreateCPU(state, env, values); }
 
     ScriptedDialogs dialogs;
