@@ -210,6 +210,8 @@ TEST_F(GameModelTest, BankruptWhenEvenTheCheapestTurnNeedsMoreThanTheCreditLimit
         {0, -2500, 20399.6L, 0, true},    // room -0.1
         {0, -2500, 20000, 0, true},       // 2 x cash + assets / 4 is exactly 0, room -100
         {0, 100, 0, 0, false},            // the cash pays the cheapest turn
+        {0, 100, -404, 0, false},         // it pays it exactly, where a credit would have room -1
+        {0, 40, 0, 0, true},              // 2 x cash + assets / 4 is 80, room -20
         {1, -2500, 20400, 5000, false},   // the second processor's investment is a decision
         {2, -2500, 24400, 1000, false},   // room exactly 0 with the running total
         {2, -2500, 24399.6L, 1000, true}, // room -0.1
