@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace dorvik {
 
@@ -176,8 +177,8 @@ void TForm211::SetTabOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm211::LayOut(int state) {
-    const bool two = state != 0;
+void TForm211::LayOut(const Real48& state) {
+    const bool two = state > 0;
     SetShown({Label14, Label16, Label17, Label18, Label44, Edit1, Edit2, Edit3, Edit4}, two);
     Label15->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
     Label45->setText(Label15->text());
@@ -191,10 +192,7 @@ void TForm211::FormCreate() {
     AdvLevel2 = 400;
 }
 
-void TForm211::FormShow() {
-    atOpening_ = Form21->Current();
-    FillBlank();
-}
+void TForm211::FormShow() { FillBlank(); }
 
 void TForm211::FillBlank() {
     const int f = Form21->CurrentFirm;
@@ -214,12 +212,12 @@ void TForm211::FillBlank() {
 }
 
 void TForm211::FormActivate() {
+    // Nothing of an earlier opening is kept, should this one end in an error.
+    atOpening_.reset();
+    atOpening_ = OpenTurn(*Form21, *Form20, *this);
     // A bankrupt firm's blank keeps its filling and its previous layout.
-    if (!OpenTurn(*Form21, *Form20, *this)) return;
-    const FirmAccount& a = Form21->Current();
-    if (a.Mp2State == 0) LayOut(0);
-    if (a.Mp2State == 1) LayOut(1);
-    if (a.Mp2State == 2) LayOut(2);
+    if (!atOpening_) return;
+    LayOut(Form21->Current().Mp2State);
     FillBlank();
 }
 
@@ -227,19 +225,17 @@ void TForm211::Button1Click() {
     const int f = Form21->CurrentFirm;
     if (!GameOver[f]) {
         const auto typed = [this](DecisionEdit edit) { return platform::StrToFloat(Edit(edit)->text()); };
-        TurnResult result = TurnResult::Refused;
-        try {
-            result = PlayTurn(*Form21, *Form20, *this, typed, atOpening_, Statistics());
-        } catch (const platform::RuntimeError&) {
-            // Failed in the credit check, which leaves CreditOk 0: as after its refusal.
-            if (CreditOk == 0) Edit8->setFocus();
-            throw;
-        }
+        // An opening that ended in an error gave no account; the one a press
+        // finds holds the same decisions, since a press that does not pass
+        // leaves them as it found them.
+        const TurnOutcome turn =
+            PlayTurn(*Form21, *Form20, *this, typed, atOpening_.value_or(Form21->Current()), Statistics());
+        // Once the credit check has refused the spending (or failed), the
+        // player starts again at the investment; otherwise the focus stays.
+        if (turn.result == TurnResult::Refused) Edit8->setFocus();
+        if (turn.error) std::rethrow_exception(turn.error);
         // The blank stays open for new decisions.
-        if (result == TurnResult::Refused) {
-            Edit8->setFocus();
-            return;
-        }
+        if (turn.result != TurnResult::Passed) return;
     }
     CanCloseBlank = 1;
     Form21->MakeVisible();

@@ -1,16 +1,20 @@
 #pragma once
 // The business game's decision blank: the one window, made at start-up and
 // used by every game, where the firm whose turn it is sets its decisions for
-// the next quarter. It runs the turn: the bankruptcy test and the offer of a
-// new design when it opens, and on "Решения приняты" the credit check, the
-// investment step and, after firm 2, the quarter's market and accounts. It
-// keeps the values that outlive a game (its GameValues) and works on the
-// state of the newest report window, Form21.
+// the next quarter. It fills its edits from the firm's account, lays out its
+// columns by the second processor's state and, after a press that does not
+// pass the turn, puts the focus where the player goes on. The turn itself (the
+// opening's bankruptcy test and design offer; on "Решения приняты" the store,
+// the credit check, the investment step and the quarter's close) is in
+// model/game_turn, which the blank calls with its edits' numbers. It keeps the
+// values that outlive a game (its GameValues) and works on the state of the
+// newest report window, Form21.
 #include "dorvik/model/game_state.h"
 #include "dorvik/model/game_turn.h"
 #include "platform/form.h"
 
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QHBoxLayout;
@@ -70,13 +74,15 @@ private:
 
     void FormCreate();
     void FillBlank();
-    // The columns for the second processor's state 0, 1 or 2.
-    void LayOut(int state);
+    // The columns for the second processor's state, read as the table of
+    // decision cells reads it: 2 designed, above 0 in production, else none.
+    void LayOut(const Real48& state);
     platform::CheckedEdit* Edit(DecisionEdit edit) const;
     std::function<void()> Statistics();
 
-    // The current account as the blank was opened: what a refused press puts back.
-    FirmAccount atOpening_;
+    // The current account as the opening left it: what a refused press puts
+    // the decisions back to. None while the firm is bankrupt.
+    std::optional<FirmAccount> atOpening_;
 };
 
 extern TForm211* Form211;

@@ -73,33 +73,37 @@ bool Bankrupt(const FirmAccount& account) {
     return room < 0;
 }
 
-bool OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& values) {
+std::optional<FirmAccount> OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& values) {
     values.GameOver.Clear();
     const int firm = state.CurrentFirm;
     if (Bankrupt(state.Current())) {
         platform::ShowMessage(QStringLiteral("Ваша фирма банкрот. Игра окончена!"));
         values.GameOver[firm] = 1;
-        return false;
+        return std::nullopt;
     }
     CreateCPU(state, environment, values);
-    return true;
+    return state.Current();
 }
 
-TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
-                    const ReadDecision& read, const FirmAccount& atOpening,
-                    const std::function<void()>& statistics) {
+TurnOutcome PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
+                     const ReadDecision& read, const FirmAccount& atOpening,
+                     const std::function<void()>& statistics) {
     const GameState before = state;
     FirmAccount& a = state.Current();
-    StoreDecisions(a, read, atOpening);
+    try {
+        StoreDecisions(a, read, atOpening);
+    } catch (const platform::RuntimeError&) {
+        return {TurnResult::NotStored, std::current_exception()};
+    }
     try {
         Credit(state, values);
     } catch (const platform::RuntimeError&) {
         PutBackDecisions(a, atOpening);
-        throw;
+        return {TurnResult::Refused, std::current_exception()};
     }
     if (values.CreditOk == 0) {
         PutBackDecisions(a, atOpening);
-        return TurnResult::Refused;
+        return {TurnResult::Refused, nullptr};
     }
     try {
         Counter(state, values);
@@ -111,9 +115,9 @@ TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameVa
         }
     } catch (const platform::RuntimeError&) {
         state = before;
-        throw;
+        return {TurnResult::Undone, std::current_exception()};
     }
-    return TurnResult::Passed;
+    return {TurnResult::Passed, nullptr};
 }
 
 std::array<double, 8> QuarterPoints(const GameState& state) {

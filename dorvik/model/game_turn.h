@@ -6,16 +6,20 @@
 // the steps of game_model.h. Dialogs go through the dialog seam.
 //
 // One turn in the blank:
-// - opening: the account as it stands is kept (atOpening), then OpenTurn;
-//   when it finds the firm bankrupt the blank stays as it was;
+// - opening: OpenTurn; when it finds the firm bankrupt the blank stays as it
+//   was, otherwise it gives the account as the opening leaves it, the one a
+//   refused press puts the decisions back to;
 // - each press of "Решения приняты" (unless the firm is bankrupt): PlayTurn,
-//   reading the edits the state stores; Refused keeps the blank open for new
-//   decisions, Passed closes it.
+//   reading the edits the state stores; its result says which stage ended the
+//   press: Passed closes the blank, every other keeps it open for new
+//   decisions.
 #include "dorvik/model/game_state.h"
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace dorvik {
@@ -61,21 +65,34 @@ bool Bankrupt(const FirmAccount& account);
 
 // The blank's opening for the current firm: GameOver cleared, then the
 // bankruptcy test, which shows "Ваша фирма банкрот. Игра окончена!", sets the
-// firm's GameOver and gives false; otherwise the offer of a new design
-// (CreateCPU) and true.
-bool OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& values);
+// firm's GameOver and gives nothing; otherwise the offer of a new design
+// (CreateCPU), and the account as it then stands: what the turn puts the
+// decisions back to.
+std::optional<FirmAccount> OpenTurn(GameState& state, const GameEnvironment& environment, GameValues& values);
 
-enum class TurnResult { Refused, Passed };
+// The stage that ended a press.
+enum class TurnResult {
+    Passed,     // the turn passed
+    NotStored,  // a decision could not be read or held (error set): nothing stored, nothing run
+    Refused,    // the credit check refused the decisions, or failed inside (error set): they went back
+    Undone,     // a fault after the credit check (error set): the whole state as before the press
+};
+
+struct TurnOutcome {
+    TurnResult result;
+    std::exception_ptr error;  // the run-time error that ended the press, for the error box
+};
 
 // A press of "Решения приняты" for the current firm: its decisions stored,
 // then the credit check; when that refuses (or fails), every decision goes back
 // to its value at the opening. Otherwise the investment step, and the turn
 // passes to firm 2, or after firm 2 the quarter closes (Sale, with the
 // statistics step) and firm 1 is next. A fault after the credit check puts the
-// whole state back as it was before the press.
-TurnResult PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
-                    const ReadDecision& read, const FirmAccount& atOpening,
-                    const std::function<void()>& statistics);
+// whole state back as it was before the press. A run-time error is given back
+// in the outcome, not thrown.
+TurnOutcome PlayTurn(GameState& state, const GameEnvironment& environment, GameValues& values,
+                     const ReadDecision& read, const FirmAccount& atOpening,
+                     const std::function<void()>& statistics);
 
 // The eight values of one quarter's statistics, Series1 to Series8: sales of
 // firm 1 and 2, net profit of firm 1 and 2, market share of firm 1 and 2 (each

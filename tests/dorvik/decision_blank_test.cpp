@@ -539,3 +539,57 @@ TEST_F(BlankTest, ARefusedPressLeavesTheReportAndTheNextOpeningAsAccepted) {
         });
     }
 }
+
+// A press that does not pass leaves the focus where it was, unless the credit
+// check refused the spending or failed inside: then it is on the investment.
+TEST_F(BlankTest, APressThatDoesNotPassMovesTheFocusOnlyAfterTheCreditCheck) {
+    using Field = platform::CheckedEdit* TForm211::*;
+    enum class Focus { LastTyped, Button, Investment };
+    struct Case {
+        const char* name;
+        std::function<void(FirmAccount&)> account;
+        std::initializer_list<MsgResult> answers;
+        std::vector<std::pair<Field, QString>> typed;  // in this order
+        bool byMouse;  // a click, which gives the button the focus before it presses
+        Focus focus;
+        bool error;
+    };
+    const auto asOpened = [](FirmAccount&) {};
+    const QString huge = "1" + QString(37, '0');
+    const Case cases[] = {
+        {"a lone separator in R&D", asOpened, {}, {{&TForm211::Edit10, ","}}, false, Focus::LastTyped, true},
+        {"a lone separator in the output", asOpened, {}, {{&TForm211::Edit7, ","}}, false, Focus::LastTyped, true},
+        {"a lone separator, clicked", asOpened, {}, {{&TForm211::Edit10, ","}}, true, Focus::Button, true},
+        {"a declined credit", [](FirmAccount& a) { a.Cash = 1000; }, {MsgResult::No}, {{&TForm211::Edit9, "150"}},
+         false, Focus::Investment, false},
+        {"a fault in the credit check", [](FirmAccount& a) { a.Capacity1 = 1e38; }, {}, {{&TForm211::Edit7, huge}},
+         false, Focus::Investment, true},
+        {"a fault in the investment step",
+         [](FirmAccount& a) {
+             a.Cash = 1e38;
+             a.FixedAssets = 1.65e38;
+         },
+         {}, {{&TForm211::Edit8, huge}, {&TForm211::Edit10, "200"}}, false, Focus::LastTyped, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Clear();
+        Play([&](TForm21* report) {
+            c.account(report->Account(1));
+            dialogs.AnswerMessages(c.answers);
+            Blank([&](TForm211* b) {
+                for (const auto& [field, text] : c.typed) Type(b->*field, text);
+                if (c.byMouse) QTest::mouseClick(b->Button1, Qt::LeftButton);
+                else b->Button1->click();
+                EXPECT_TRUE(b->isVisible());
+                QWidget* expected = c.focus == Focus::Investment ? b->Edit8
+                                    : c.focus == Focus::Button   ? static_cast<QWidget*>(b->Button1)
+                                                                 : b->*c.typed.back().first;
+                EXPECT_EQ(b->focusWidget(), expected);
+                b->Button2->click();
+            });
+            EXPECT_EQ(report->CurrentFirm, 1);
+        });
+        EXPECT_EQ(dialogs.Errors().size(), c.error ? 1 : 0);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <map>
 #include <vector>
 
@@ -70,7 +71,7 @@ protected:
     // typed into the edits the firm's state stores, in the blank's order:
     // margin, output, investment, advertising (left column, then right in
     // state 1), R&D; in state 2 the left column, the launch investment, R&D.
-    // False when the credit check refused it.
+    // False when the credit check refused it; an error that ended it is thrown.
     bool Turn(const std::vector<long double>& typed) {
         std::map<dorvik::DecisionEdit, long double> edits;
         size_t i = 0;
@@ -79,8 +80,10 @@ protected:
         EXPECT_EQ(edits.size(), typed.size());
         const auto read = [&](dorvik::DecisionEdit edit) { return platform::Ext(edits.at(edit)); };
         const FirmAccount atOpening = Current();
-        return dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; }) ==
-               dorvik::TurnResult::Passed;
+        const dorvik::TurnOutcome turn =
+            dorvik::PlayTurn(state, env, values, read, atOpening, [this] { ++statisticsCalls; });
+        if (turn.error) std::rethrow_exception(turn.error);
+        return turn.result == dorvik::TurnResult::Passed;
     }
     // The press with the decisions the account holds, as the blank is pre-filled.
     bool Confirm() {
@@ -90,7 +93,7 @@ protected:
         return Turn(held);
     }
     // The blank's opening: true unless the firm is bankrupt.
-    bool Open() { return dorvik::OpenTurn(state, env, values); }
+    bool Open() { return dorvik::OpenTurn(state, env, values).has_value(); }
     void Design() { dorvik::CreateCPU(state, env, values); }
 
     ScriptedDialogs dialogs;
@@ -207,6 +210,8 @@ TEST_F(GameModelTest, BankruptWhenEvenTheCheapestTurnNeedsMoreThanTheCreditLimit
         {0, -2500, 20399.6L, 0, true},    // room -0.1
         {0, -2500, 20000, 0, true},       // 2 x cash + assets / 4 is exactly 0, room -100
         {0, 100, 0, 0, false},            // the cash pays the cheapest turn
+        {0, 100, -404, 0, false},         // it pays it exactly, where a credit would have room -1
+        {0, 40, 0, 0, true},              // 2 x cash + assets / 4 is 80, room -20
         {1, -2500, 20400, 5000, false},   // the second processor's investment is a decision
         {2, -2500, 24400, 1000, false},   // room exactly 0 with the running total
         {2, -2500, 24399.6L, 1000, true}, // room -0.1
