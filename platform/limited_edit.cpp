@@ -14,21 +14,52 @@
 
 namespace platform {
 
+namespace {
+
+// The text QLineEdit inserts for a key press: what the key carries when it is
+// input (printable, a format character, a private-use character), unless Ctrl
+// (without Alt) is held.
+std::optional<QString> InsertedText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) return text;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return std::nullopt;
+    const bool pair = c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+    if (c.isPrint() || c.category() == QChar::Other_PrivateUse || pair) return text;
+    return std::nullopt;
+}
+
+// The Paste of a line edit's standard context menu: the action Qt names
+// "edit-paste"; a Qt that names none (before 6.5) gives it its own text.
+QAction* PasteAction(const QMenu& menu) {
+    const QList<QAction*> actions = menu.actions();
+    for (QAction* action : actions)
+        if (action->objectName() == u"edit-paste") return action;
+    for (QAction* action : actions)
+        if (action->objectName().isEmpty() && action->text().startsWith(QLineEdit::tr("&Paste"))) return action;
+    return nullptr;
+}
+
+} // namespace
+
 LimitedEdit::LimitedEdit(int maxLength, QWidget* parent) : QLineEdit(parent), maxLength_(maxLength) {}
 
 std::optional<QString> LimitedEdit::Filtered(const QString& arriving, const QString&, int, int) const {
     return arriving;
 }
 
+bool LimitedEdit::TooLong(qsizetype length) const {
+    // QLineEdit cuts what goes past its own maximum: such a text is refused too.
+    const qsizetype limit = std::min(maxLength_, maxLength());
+    return length > limit && length > text().size();
+}
+
 std::optional<QString> LimitedEdit::Take(const QString& arriving, const QString& text, int at, int replaced) const {
     std::optional<QString> taken = Filtered(arriving, text, at, replaced);
-    if (taken) {
-        // QLineEdit cuts what goes past its own maximum: such a text is refused too.
-        const qsizetype limit = std::min(maxLength_, maxLength());
-        const qsizetype after = text.size() - replaced + taken->size();
-        // Growing past the limit is refused; shortening a longer text is fine.
-        if (after > limit && after > this->text().size()) taken.reset();
-    }
+    if (taken && TooLong(text.size() - replaced + taken->size())) taken.reset();
     if (!taken) QApplication::beep();
     return taken;
 }
@@ -51,18 +82,6 @@ void LimitedEdit::PasteFrom(QClipboard::Mode mode) {
     if (!pasted.isEmpty() || hasSelectedText()) InsertArriving(pasted);
 }
 
-void LimitedEdit::Limited(const std::function<void()>& edit) {
-    const QString before = text();
-    const int cursor = cursorPosition();
-    edit();
-    const qsizetype after = text().size();
-    if (after > maxLength_ && after > before.size()) {
-        setText(before);
-        setCursorPosition(cursor);
-        QApplication::beep();
-    }
-}
-
 void LimitedEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         // Ctrl+Shift+Insert pastes the selection where there is one, as in QLineEdit.
@@ -73,7 +92,15 @@ void LimitedEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    Limited([&] { QLineEdit::keyPressEvent(event); });
+    // A key past the limit is refused before QLineEdit sees it: taken back
+    // afterwards, it would take the undo history with it.
+    const std::optional<QString> typed = InsertedText(*event);
+    if (typed && !isReadOnly() && TooLong(text().size() - InsertionReplaced() + typed->size())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -97,7 +124,7 @@ void LimitedEdit::inputMethodEvent(QInputMethodEvent* event) {
     // A refused commit leaves the text as it was; the composition goes on.
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     if (taken) rest.setCommitString(*taken, event->replacementStart(), event->replacementLength());
-    Limited([&] { QLineEdit::inputMethodEvent(&rest); });
+    QLineEdit::inputMethodEvent(&rest);
     event->accept();
 }
 
@@ -117,12 +144,13 @@ void LimitedEdit::dropEvent(QDropEvent* event) {
         if (at > start) at = std::max(start, at - length);
     }
     const std::optional<QString> taken = Take(dropped, text, at, 0);
-    if (!taken) {
-        event->ignore();  // the source keeps what it offered
+    // Refused, by the field or by the one that had the focus: the source keeps what it offered.
+    if (!taken || !FocusForDrop()) {
+        event->ignore();
         return;
     }
     if (*taken == dropped) {
-        Limited([&] { QLineEdit::dropEvent(event); });
+        QLineEdit::dropEvent(event);
         return;
     }
     // The field takes other characters than those dropped: it sees them dropped.
@@ -130,9 +158,23 @@ void LimitedEdit::dropEvent(QDropEvent* event) {
     data.setText(*taken);
     QDropEvent instead(event->position(), event->possibleActions(), &data, event->buttons(), event->modifiers());
     instead.setDropAction(event->dropAction());
-    Limited([&] { QLineEdit::dropEvent(&instead); });
+    QLineEdit::dropEvent(&instead);
     event->setDropAction(instead.dropAction());
     event->setAccepted(instead.isAccepted());
+}
+
+bool LimitedEdit::FocusForDrop() {
+    if (hasFocus()) return true;
+    // As a click: the field that had the focus is left, and its check may keep
+    // the focus there. No mouse press follows to be swallowed.
+    if (window()->isActiveWindow()) {
+        setFocus(Qt::OtherFocusReason);
+        return hasFocus();
+    }
+    // Dropped from another program: the field has the focus once its window is active.
+    window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -142,12 +184,9 @@ void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (menu == nullptr) return;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        // QLineEdit connects its Paste by name; a later Qt may connect it by pointer.
-        const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-                           disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-        if (paste)
-            connect(action, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    if (QAction* paste = PasteAction(*menu)) {
+        disconnect(paste, nullptr, this, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
     menu->popup(event->globalPos());
     event->accept();

@@ -2,14 +2,14 @@
 // A single-line edit whose length limit holds for every way the user brings
 // text in: typing, the context menu's Paste, the paste keys, the middle-button
 // paste of the X11 selection, a drop and an input method. Text that would make
-// the field longer than the limit is refused whole, with a beep, and the field
-// stays as it was. A text set from code is kept whole, past the limit, where
-// QLineEdit's own maxLength would cut it: the windows show stored texts as
-// they were saved.
+// the field longer than the limit is refused whole, with a beep, before the
+// field takes any of it, so the field stays as it was, its undo history
+// included. A drop the field takes gives it the focus, as a click does. A text
+// set from code is kept whole, past the limit, where QLineEdit's own maxLength
+// would cut it: the windows show stored texts as they were saved.
 #include <QClipboard>
 #include <QLineEdit>
 
-#include <functional>
 #include <optional>
 
 namespace platform {
@@ -43,10 +43,14 @@ protected:
     // The text the field takes of `arriving` in that place, or none when the
     // filter or the length limit refuses it; a refusal beeps.
     std::optional<QString> Take(const QString& arriving, const QString& text, int at, int replaced) const;
-    // Runs a user edit and takes it back when it made the text longer than the limit.
-    void Limited(const std::function<void()>& edit);
 
 private:
+    // Whether a text of `length` characters is past the limit for a user edit;
+    // a field holding a longer text from code may still shrink.
+    bool TooLong(qsizetype length) const;
+    // Gives the field the focus for a drop it takes; false when the field
+    // being left refused to let the focus go.
+    bool FocusForDrop();
     void PasteFrom(QClipboard::Mode mode);
     // Where the user's insertion goes: the selection, or the cursor.
     int InsertionStart() const;

@@ -46,6 +46,63 @@ TEST_F(FieldWindowsTest, TheProcessorLabTakesNoLongerNAndNoLetterInOneKeyPress) 
     EXPECT_TRUE(modal.Done());
 }
 
+// A key the length limit refuses, as typed or as the filter enters it, leaves
+// the history: the menu's Undo (Ctrl+Z is a control character the filters
+// drop) takes back the last character typed.
+TEST_F(FieldWindowsTest, UndoAfterAKeyRefusedAtTheLimitTakesBackTheLastTypedOne) {
+    struct Case {
+        platform::CheckedEdit* TForm04::*field;
+        const char* before;
+        char typed, refused;
+    };
+    const Case cases[] = {{&TForm04::Edit4, "250", '1', '2'}, {&TForm04::Edit1, "123", '4', '.'}};
+    modal.Then([&](platform::Form* window) {
+        auto* lab = static_cast<TForm04*>(window);
+        for (const Case& c : cases) {
+            platform::CheckedEdit* edit = lab->*c.field;
+            edit->setFocus();
+            edit->setText(QString::fromLatin1(c.before));
+            edit->end(false);
+            QTest::keyClick(edit, c.typed);
+            QTest::keyClick(edit, c.refused);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.before) + QLatin1Char(c.typed)) << c.before;
+            testing_support::ChooseFromContextMenu(edit, QStringLiteral("&Undo"));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.before));
+        }
+        processor_steps::Return(lab);
+    });
+    Form01->Button2->click();
+    EXPECT_TRUE(modal.Done());
+}
+
+// An input method that replaces the separator commits in its place: the
+// filter sees the text without it.
+TEST_F(FieldWindowsTest, AnInputMethodCommitInPlaceOfTheSeparatorIsFilteredWithoutIt) {
+    struct Case {
+        int cursor, replacementStart;
+        const char* commit;
+        const char* after;
+    };
+    const Case cases[] = {
+        {2, -1, "5.", "15,2"},
+        {3, -2, "3,", "13,2"},
+        {3, -1, ",", "1,2"},  // in place of the "2": the text keeps its separator
+    };
+    modal.Then([&](platform::Form* window) {
+        auto* lab = static_cast<TForm04*>(window);
+        for (const Case& c : cases) {
+            lab->Edit1->setFocus();
+            lab->Edit1->setText(QStringLiteral("1,2"));
+            lab->Edit1->setCursorPosition(c.cursor);
+            testing_support::CommitInputMethodOver(lab->Edit1, QString::fromLatin1(c.commit), c.replacementStart, 1);
+            EXPECT_EQ(lab->Edit1->text(), QString::fromLatin1(c.after)) << c.commit;
+        }
+        processor_steps::Return(lab);
+    });
+    Form01->Button2->click();
+    EXPECT_TRUE(modal.Done());
+}
+
 // The share of deductions typed with either decimal key starts the game with
 // that share; a second separator, of either key, is dropped.
 TEST_F(FieldWindowsTest, EitherDecimalKeyTypesTheSystemsSeparator) {

@@ -5,6 +5,7 @@
 #include "dorvik/forms/firm_results.h"
 #include "dorvik/forms/main_menu.h"
 #include "platform/checked_edit.h"
+#include "support/arriving_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,6 +171,37 @@ TEST_F(FirmWindowTest, TheHoursCheckRefusesOutsideNoughtToTwentyFourAndCalculate
         EXPECT_EQ(HoursRejected, 0);
         Form12->Button2->click();
     });
+}
+
+// "9" dropped onto the "8" of the hours field while another field has the
+// focus: the field takes the focus, and leaving it for "Расчет" refuses 89
+// hours as when typed. A refused drop leaves the focus where it was.
+TEST_F(FirmWindowTest, ADroppedHourMeetsTheHoursCheckAsATypedOne) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "typed");
+        dialogs.Clear();
+        Lab([&](Form*) {
+            CheckedEdit* hours = Form12->Edit5;
+            ASSERT_TRUE(Form12->Edit1->hasFocus());
+            if (dropped) {
+                testing_support::Drop(hours, "x");
+                EXPECT_TRUE(Form12->Edit1->hasFocus());
+                testing_support::Drop(hours, "9");
+            } else {
+                QTest::mouseClick(hours, Qt::LeftButton);
+                hours->end(false);
+                QTest::keyClick(hours, '9');
+            }
+            EXPECT_EQ(hours->text(), "89");
+            EXPECT_TRUE(hours->hasFocus());
+            QTest::mouseClick(Form12->Button1, Qt::LeftButton);
+            EXPECT_EQ(dialogs.Messages(), QStringList({kRefusal}));
+            EXPECT_TRUE(hours->hasFocus());
+            EXPECT_EQ(HoursRejected, 1);
+            EXPECT_EQ(Form12->KitCost, platform::Ext(0));
+            Form12->Button2->click();
+        });
+    }
 }
 
 TEST_F(FirmWindowTest, APastedNonNumberFailsTheConversionAtTheHoursCheckAndAtCalculate) {

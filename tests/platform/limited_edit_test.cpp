@@ -47,4 +47,30 @@ TEST(LimitedEditTest, PastedTextPastTheLimitIsRefusedWhole) {
     }
 }
 
+// A key past the limit changes nothing, the history included: undo and redo go
+// on from where they were.
+TEST(LimitedEditTest, AKeyPastTheLimitLeavesTheTextCursorAndHistory) {
+    platform::LimitedEdit edit(4);
+    edit.setText(QStringLiteral("abc"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_D);
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_E);
+    EXPECT_EQ(edit.text(), QStringLiteral("abcd"));
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    edit.undo();
+    EXPECT_EQ(edit.text(), QStringLiteral("abc"));
+
+    // At the limit again by undoing a deletion, with its redo waiting.
+    edit.setText(QStringLiteral("abcd"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    edit.undo();
+    ASSERT_EQ(edit.text(), QStringLiteral("abcd"));
+    QTest::keyClick(&edit, Qt::Key_E);
+    EXPECT_EQ(edit.text(), QStringLiteral("abcd"));
+    edit.redo();
+    EXPECT_EQ(edit.text(), QStringLiteral("abc"));
+}
+
 } // namespace

@@ -16,8 +16,7 @@
 
 namespace testing_support {
 
-bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
+bool ChooseFromContextMenu(QLineEdit* edit, const QString& entry) {
     const QPoint at = edit->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
     QApplication::sendEvent(edit, &click);
@@ -26,19 +25,24 @@ bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
         if (auto* m = qobject_cast<QMenu*>(w); m != nullptr && m->isVisible()) menu = m;
     EXPECT_NE(menu, nullptr) << "no context menu open";
     if (menu == nullptr) return false;
-    QAction* paste = nullptr;
+    QAction* chosen = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text().startsWith(QStringLiteral("&Paste"))) paste = action;
-    EXPECT_TRUE(paste != nullptr && paste->isEnabled()) << "no Paste in the menu";
-    if (paste == nullptr || !paste->isEnabled()) {
+        if (action->text().startsWith(entry)) chosen = action;
+    EXPECT_TRUE(chosen != nullptr && chosen->isEnabled()) << "no " << entry.toStdString() << " in the menu";
+    if (chosen == nullptr || !chosen->isEnabled()) {
         menu->close();
         return false;
     }
     // The field's menu deletes itself once closed, possibly inside the click.
     const QPointer<QMenu> open = menu;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(chosen).center());
     EXPECT_TRUE(open.isNull() || !open->isVisible());
     return true;
+}
+
+bool PasteFromContextMenu(QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    return ChooseFromContextMenu(edit, QStringLiteral("&Paste"));
 }
 
 void Drop(QLineEdit* edit, const QString& text) {
@@ -51,9 +55,11 @@ void Drop(QLineEdit* edit, const QString& text) {
     QApplication::sendEvent(edit, &drop);
 }
 
-void CommitInputMethod(QLineEdit* edit, const QString& text) {
+void CommitInputMethod(QLineEdit* edit, const QString& text) { CommitInputMethodOver(edit, text, 0, 0); }
+
+void CommitInputMethodOver(QLineEdit* edit, const QString& text, int start, int length) {
     QInputMethodEvent commit;
-    commit.setCommitString(text);
+    commit.setCommitString(text, start, length);
     QApplication::sendEvent(edit, &commit);
 }
 

@@ -12,14 +12,19 @@ class QLineEdit;
 
 namespace testing_support {
 
-// Puts `text` on the clipboard, right-clicks the edit and clicks Paste in the
-// context menu it opened. Returns false (with a test failure) when no menu came
-// up or it had no enabled Paste.
+// Right-clicks the edit and clicks the entry of the context menu it opened
+// whose text starts with `entry` ("&Paste", "&Undo"). Returns false (with a
+// test failure) when no menu came up or it had no such entry enabled.
+bool ChooseFromContextMenu(QLineEdit* edit, const QString& entry);
+// Puts `text` on the clipboard and pastes it from the context menu.
 bool PasteFromContextMenu(QLineEdit* edit, const QString& text);
 // Drops `text` from another application at the end of the edit's text.
 void Drop(QLineEdit* edit, const QString& text);
 // An input method commits `text`.
 void CommitInputMethod(QLineEdit* edit, const QString& text);
+// An input method commits `text` in place of the `length` characters from
+// `start` on, counted from the cursor.
+void CommitInputMethodOver(QLineEdit* edit, const QString& text, int start, int length);
 // One key press whose event carries `text` (a compose sequence, a tool).
 void PressCarrying(QLineEdit* edit, const QString& text);
 

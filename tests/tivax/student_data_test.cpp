@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace tivax;
 
 namespace {
@@ -82,6 +84,28 @@ TEST_F(StudentDataTest, TypingStopsAtFortyCharactersButALongerLabelIsKeptWhole) 
     Form9->Edit2->clear();
     QTest::keyClicks(Form9->Edit2, QString(45, QLatin1Char('g')));
     EXPECT_EQ(Form9->Edit2->text(), QString(40, QLatin1Char('g')));
+}
+
+// A key refused at the limit leaves the history: Ctrl+Z and the menu's Undo
+// take back the last character typed.
+TEST_F(StudentDataTest, UndoAfterAKeyRefusedAtTheLimitTakesBackTheLastTypedOne) {
+    const QString name(39, QChar(u'Ж'));
+    const std::function<void(platform::LimitedEdit*)> undoes[] = {
+        [](platform::LimitedEdit* field) { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); },
+        [](platform::LimitedEdit* field) {
+            testing_support::ChooseFromContextMenu(field, QStringLiteral("&Undo"));
+        },
+    };
+    Form9->Show();
+    for (const auto& undo : undoes) {
+        platform::LimitedEdit* field = Form9->Edit1;
+        field->setText(name);
+        field->end(false);
+        QTest::keyClicks(field, "ab");
+        ASSERT_EQ(field->text(), name + u'a');
+        undo(field);
+        EXPECT_EQ(field->text(), name);
+    }
 }
 
 // A paste from the context menu keeps the limit: refused whole past it.
