@@ -52,8 +52,18 @@ std::map<QPushButton*, int> CountClicks(QWidget* window) {
     return clicks;
 }
 
+// The buttons of the window drawn as its default.
+std::vector<QPushButton*> Defaults(QWidget* window) {
+    std::vector<QPushButton*> defaults;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault()) defaults.push_back(button);
+    return defaults;
+}
+
 } // namespace
 
+// Enter presses the focused button, which is drawn as the default; with the
+// focus in a field there is no default to press.
 TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOfEveryWindowAndEscapeNone) {
     struct Window {
         const char* name;
@@ -96,6 +106,7 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOfEveryWindowAndEscapeNone) {
                 // check (not under test here) keeps out of the way.
                 button->setFocus(Qt::ActiveWindowFocusReason);
                 ASSERT_EQ(window->focusWidget(), button);
+                EXPECT_EQ(Defaults(window), std::vector<QPushButton*>{button});
                 count = 0;
                 QTest::keyClick(button, k.key, k.modifiers);
                 EXPECT_EQ(count, k.presses ? 1 : 0);
@@ -108,6 +119,7 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOfEveryWindowAndEscapeNone) {
             if (!field->isVisible()) continue;
             for (auto& [button, count] : clicks) count = 0;
             field->setFocus(Qt::ActiveWindowFocusReason);
+            EXPECT_TRUE(Defaults(window).empty());
             const QString text = field->text();
             QTest::keyClick(field, Qt::Key_Return);
             EXPECT_EQ(field->text(), text);

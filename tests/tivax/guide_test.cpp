@@ -173,6 +173,42 @@ TEST_F(GuideTest, EnterPressesOkAndEscapeDoesNothing) {
     EXPECT_TRUE(Form2->isVisible());
 }
 
+// The button drawn as the default is the one Enter presses. The guide was last
+// left by a mouse click on "Отмена", which keeps the focus there at its next showing.
+TEST_F(GuideTest, TheDrawnDefaultIsTheButtonEnterPresses) {
+    struct Case { const char* name; std::function<QWidget*()> focus; QPushButton* TForm2::*pressed; };
+    const std::vector<Case> cases = {
+        {"focus kept on Отмена", [] { return nullptr; }, &TForm2::Button1},
+        {"focus on a choice", [] { return Form2->RadioGroup1->findChildren<QRadioButton*>().at(1); }, &TForm2::Button2},
+        {"focus on the check box", [] { return Form2->CheckBox1; }, &TForm2::Button2},
+        {"focus on OK", [] { return Form2->Button2; }, &TForm2::Button2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        ASSERT_FALSE(Form2->isVisible());
+        Open(0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+        if (QWidget* w = c.focus()) w->setFocus(Qt::TabFocusReason);
+        QPushButton* pressed = Form2->*c.pressed;
+        QPushButton* other = pressed == Form2->Button1 ? Form2->Button2 : Form2->Button1;
+        EXPECT_TRUE(pressed->isDefault());
+        EXPECT_FALSE(other->isDefault());
+        int presses = 0, others = 0;
+        QObject::connect(pressed, &QPushButton::clicked, Form2, [&] { ++presses; });
+        QObject::connect(other, &QPushButton::clicked, Form2, [&] { ++others; });
+        QTest::keyClick(Form2->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(others, 0);
+        QObject::disconnect(pressed, &QPushButton::clicked, Form2, nullptr);
+        QObject::disconnect(other, &QPushButton::clicked, Form2, nullptr);
+        if (Form2->isVisible()) Form2->Button1->click();  // "< Назад", then "Отмена"
+        if (Form2->isVisible()) Form2->Button1->click();
+    }
+}
+
 // Only the guide's own buttons close it: a close request of the window manager
 // (the close box, Alt+F4) and a plain Close are refused.
 TEST_F(GuideTest, RefusesEveryOtherClose) {
