@@ -38,9 +38,11 @@ public:
         switch (event->type()) {
         case QEvent::KeyPress:
             if (watched == window_) return Press(static_cast<QKeyEvent*>(event));
-            // A default push button would click itself on Enter with any modifier;
-            // it goes on to the window instead, which decides as for every control.
             if (IsReturnOrEnter(static_cast<QKeyEvent*>(event))) {
+                // The named button, a default button all along, still clicks itself
+                // on Enter with a modifier; a button drawn as the default only for
+                // its focus leaves every Enter to the window, as before.
+                if (watched == button_ && !PressesOnEnter(static_cast<QKeyEvent*>(event))) return false;
                 event->ignore();
                 return true;
             }

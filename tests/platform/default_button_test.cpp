@@ -31,11 +31,11 @@ struct Window {
         return defaults;
     }
     // The names of the buttons one Return in the focused control clicks.
-    QStringList PressedByEnter() {
+    QStringList PressedByEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QStringList pressed;
         for (QPushButton* b : form.findChildren<QPushButton*>())
             QObject::connect(b, &QPushButton::clicked, &form, [&pressed, b] { pressed << b->objectName(); });
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return, modifiers);
         return pressed;
     }
 };
@@ -82,5 +82,26 @@ TEST(DefaultButton, IsTheButtonEnterPresses) {
             EXPECT_TRUE(defaults.empty());
         }
         EXPECT_EQ(w.PressedByEnter(), c.presses ? QStringList{QString::fromLatin1(c.presses)} : QStringList{});
+    }
+}
+
+// Ctrl+Return does what it did before the frame followed the focus: the named
+// button clicks itself when focused, a button drawn as the default only for
+// its focus does not, nor does any button while a field has the focus.
+TEST(DefaultButton, EnterWithAModifierClicksOnlyTheFocusedNamedButton) {
+    struct Case { const char* name; std::function<QWidget*(Window&)> focus; const char* presses; };
+    const std::vector<Case> cases = {
+        {"named button focused", [](Window& w) { return w.ok; }, "ok"},
+        {"other button focused", [](Window& w) { return w.other; }, nullptr},
+        {"field focused", [](Window& w) { return w.field; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w;
+        platform::PressOnEnter(&w.form, w.ok);
+        w.form.show();
+        c.focus(w)->setFocus();
+        EXPECT_EQ(w.PressedByEnter(Qt::ControlModifier),
+                  c.presses ? QStringList{QString::fromLatin1(c.presses)} : QStringList{});
     }
 }
