@@ -1,18 +1,82 @@
 #include "platform/spin_edit.h"
 
+#include "platform/limited_edit.h"
 #include "platform/numeric.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
 
+namespace {
+
+// For a float field: "." and "," alike become the system's decimal separator.
+QString WithSeparator(QString text) {
+    const QString separator = QLocale().decimalPoint();
+    if (separator.size() != 1) return text;
+    for (QChar& c : text)
+        if (c == u'.' || c == u',') c = separator.front();
+    return text;
+}
+
+// The spin edit's own line edit: text that arrives whole comes in through the
+// float field's separator mapping, and a drop it takes gives the field the focus.
+class SpinLine final : public LimitedEdit {
+public:
+    SpinLine(SpinEdit* spin, bool decimal) : LimitedEdit(kLongest, spin), spin_(spin), decimal_(decimal) {
+        // The name Qt gives a spin box's own line edit.
+        setObjectName(QStringLiteral("qt_spinbox_lineedit"));
+    }
+
+    // Makes the Paste of a context menu of this edit bring the clipboard in as the paste keys do.
+    void RoutePaste(QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            // QLineEdit connects its Paste by name; a later Qt may connect it by pointer.
+            const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+                               disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+            if (paste) connect(action, &QAction::triggered, this, [this] { PasteClipboard(); });
+        }
+    }
+
+protected:
+    std::optional<QString> Filtered(const QString& arriving, const QString&, int, int) const override {
+        return decimal_ ? WithSeparator(arriving) : arriving;
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        LimitedEdit::dropEvent(event);
+        if (event->isAccepted() && (spin_->focusPolicy() & Qt::ClickFocus)) spin_->setFocus(Qt::MouseFocusReason);
+    }
+
+private:
+    // QLineEdit's own longest text.
+    static constexpr int kLongest = 32767;
+
+    void PasteClipboard() {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (!pasted.isEmpty() || hasSelectedText()) InsertArriving(pasted);
+    }
+
+    SpinEdit* spin_;
+    bool decimal_;
+};
+
+} // namespace
+
 SpinEdit::SpinEdit(Kind kind, QWidget* parent) : QAbstractSpinBox(parent), kind_(kind) {
     if (kind_ == Kind::Integer) decimals_ = 0;
+    setLineEdit(new SpinLine(this, kind_ == Kind::Float));
+    // QAbstractSpinBox turns drops off; the field takes them as the programs'
+    // other fields do, mapped as a paste is and giving it the focus.
+    lineEdit()->setAcceptDrops(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
     setAccelerated(true);
@@ -171,17 +235,42 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint() &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        bool refused = !std::all_of(text.begin(), text.end(), [this](QChar c) { return AcceptsChar(c); });
+        const QString typed = kind_ == Kind::Float ? WithSeparator(text) : text;
+        bool refused = !std::all_of(typed.begin(), typed.end(), [this](QChar c) { return AcceptsChar(c); });
         // A key may not spoil a number's shape; a text already spoiled (pasted)
         // can still be typed into until it is mended or the field is left.
-        if (!refused && HasNumberShape(Text()) && !HasNumberShape(TextAfterTyping(text))) refused = true;
+        if (!refused && HasNumberShape(Text()) && !HasNumberShape(TextAfterTyping(typed))) refused = true;
         if (refused) {
             QApplication::beep();
             event->accept();
             return;
         }
+        if (typed != text) {
+            QKeyEvent entered(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(),
+                              ushort(event->count()));
+            QAbstractSpinBox::keyPressEvent(&entered);
+            event->setAccepted(entered.isAccepted());
+            return;
+        }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu of QAbstractSpinBox, whose Paste would bring the clipboard in unmapped.
+    auto* line = static_cast<SpinLine*>(lineEdit());
+    QMenu* menu = line->createStandardContextMenu();
+    if (menu == nullptr) return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    line->RoutePaste(menu);
+    menu->addSeparator();
+    const StepEnabled enabled = stepEnabled();
+    QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); });
+    up->setEnabled(enabled & StepUpEnabled);
+    QAction* down = menu->addAction(QAbstractSpinBox::tr("Step &down"), this, [this] { stepBy(-1); });
+    down->setEnabled(enabled & StepDownEnabled);
+    menu->popup(event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(rect().center()));
+    event->accept();
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {

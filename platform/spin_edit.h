@@ -15,6 +15,13 @@
 //  - keys that cannot belong to a number are refused with a beep: anything but
 //    digits, a sign and (for floats) the decimal separator, a sign anywhere but
 //    first and a second separator;
+//  - in a float field the other of the keys "." and "," enters the decimal
+//    separator, under the separator's own rules; text that arrives whole (a
+//    paste, a drop, an input method) has that key mapped the same way before
+//    the field takes it, while a text set from code is kept as it is; integer
+//    fields refuse both keys;
+//  - a drop the field takes gives it the focus, as a click does, so that it is
+//    committed when the focus leaves;
 //  - Change is raised only when the shown text changes, also from code.
 #include <QAbstractSpinBox>
 
@@ -61,6 +68,7 @@ protected:
     void fixup(QString& input) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     enum class Reading { Number, Beyond, NoNumber };

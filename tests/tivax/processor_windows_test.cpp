@@ -9,12 +9,14 @@
 #include "tivax/model/texts_file.h"
 #include "tivax/model/format.h"
 #include "platform/spin_edit.h"
+#include "support/arriving_text.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,33 @@ protected:
         Form5->ComboBox1->lineEdit()->selectAll();
         Form5->ComboBox1->lineEdit()->paste();
     }
+    // The input fields 1..4: D, L, S, N.
+    static platform::SpinEdit* Field(int field) {
+        platform::SpinEdit* edits[] = {Form5->RxSpinEdit1, Form5->RxSpinEdit2, Form5->RxSpinEdit3, Form5->RxSpinEdit4};
+        return edits[field - 1];
+    }
+    // The value of field 1..4 that the last calculation used.
+    static double Used(int field) {
+        const double used[] = {WorkCpu.DefectCoef, WorkCpu.MinFeature, WorkCpu.DieArea, double(WorkCpu.DeviceSize)};
+        return used[field - 1];
+    }
+    static QLineEdit* LineOf(platform::SpinEdit* edit) { return edit->findChild<QLineEdit*>(); }
+    // Closes the results and the input window and puts the default inputs back.
+    static void CloseAfterCalculation() {
+        Form6->Button1->click();
+        AutoGuide = false;
+        Form5->Button3->click();
+        SchemeRecs[0] = Inputs(0, 1, 1, 1, 250);
+    }
+};
+
+// Sets the default locale, and so the system's decimal separator, for its lifetime.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* name) { QLocale::setDefault(QLocale(QLatin1String(name))); }
+    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
 };
 
 TEST_F(ProcessorWindowsTest, Lab1AlwaysOpensOnSchemeOne) {
@@ -297,20 +326,103 @@ TEST_F(ProcessorWindowsTest, FieldsShowWhatTheCalculationUsed) {
     };
     for (const Case& c : cases) {
         Open(0);
-        platform::SpinEdit* edits[] = {Form5->RxSpinEdit1, Form5->RxSpinEdit2, Form5->RxSpinEdit3, Form5->RxSpinEdit4};
-        platform::SpinEdit* edit = edits[c.field - 1];
+        platform::SpinEdit* edit = Field(c.field);
         edit->SetText(QString());
         if (c.typed) QTest::keyClicks(edit, QString::fromLatin1(c.text));
         else edit->SetText(QString::fromLatin1(c.text));
         Form5->Button2->click();
-        const double used[] = {WorkCpu.DefectCoef, WorkCpu.MinFeature, WorkCpu.DieArea, double(WorkCpu.DeviceSize)};
         EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown)) << c.text;
-        EXPECT_DOUBLE_EQ(used[c.field - 1], c.used) << c.text;
-        Form6->Button1->click();
-        AutoGuide = false;
-        Form5->Button3->click();
-        SchemeRecs[0] = Inputs(0, 1, 1, 1, 250);
+        EXPECT_DOUBLE_EQ(Used(c.field), c.used) << c.text;
+        CloseAfterCalculation();
     }
+}
+
+// The labels write their ranges with a comma whatever the system's separator:
+// in the float fields the other decimal key enters the system's separator, by
+// the separator's own rules, and text brought in whole is mapped alike.
+TEST_F(ProcessorWindowsTest, TheOtherDecimalKeyEntersTheSystemSeparator) {
+    enum class How { Typed, PasteKeys, MenuPaste, InputMethod, Dropped };
+    struct Case {
+        const char* locale;
+        int field;  // 1..4: D, L, S, N
+        How how;
+        const char* text;
+        const char* shown;  // before the calculation
+        double used;
+    };
+    const Case cases[] = {
+        {"C", 1, How::Typed, "0,5", "0.5", 0.5},
+        {"ru_RU", 1, How::Typed, "0.5", "0,5", 0.5},
+        {"C", 3, How::Typed, "0,25", "0.25", 0.25},
+        {"ru_RU", 3, How::Typed, "0.25", "0,25", 0.25},
+        // A second separator is refused, whichever key would bring it.
+        {"C", 1, How::Typed, "2.,5", "2.5", 2.5},
+        {"C", 1, How::Typed, ",5,", ".5", 0.5},
+        {"ru_RU", 2, How::Typed, "2,.5", "2,5", 2.5},
+        // The integer field refuses both keys.
+        {"C", 4, How::Typed, "3,0.0", "300", 300},
+        {"ru_RU", 4, How::Typed, "3.0,0", "300", 300},
+        {"C", 1, How::PasteKeys, "0,5", "0.5", 0.5},
+        {"ru_RU", 3, How::MenuPaste, "0.25", "0,25", 0.25},
+        {"C", 1, How::InputMethod, "0,5", "0.5", 0.5},
+        {"ru_RU", 2, How::Dropped, "2.5", "2,5", 2.5},
+        // The integer field takes pasted text as it comes.
+        {"C", 4, How::PasteKeys, "3,5", "3,5", 50},
+    };
+    for (const Case& c : cases) {
+        const LocaleScope locale(c.locale);
+        const QString text = QString::fromLatin1(c.text);
+        const char* ways[] = {"typed", "pasted by key", "pasted from the menu", "committed", "dropped"};
+        const std::string name = QStringLiteral("%1 field %2 \"%3\" %4")
+                                     .arg(QLatin1String(c.locale)).arg(c.field).arg(text)
+                                     .arg(QLatin1String(ways[int(c.how)]))
+                                     .toStdString();
+        Open(0);
+        platform::SpinEdit* edit = Field(c.field);
+        edit->SetText(QString());
+        switch (c.how) {
+        case How::Typed: QTest::keyClicks(edit, text); break;
+        case How::PasteKeys:
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case How::MenuPaste: testing_support::PasteFromContextMenu(LineOf(edit), text); break;
+        case How::InputMethod: testing_support::CommitInputMethod(LineOf(edit), text); break;
+        case How::Dropped: testing_support::Drop(LineOf(edit), text); break;
+        }
+        EXPECT_EQ(edit->Text(), QString::fromLatin1(c.shown)) << name;
+        Form5->Button2->click();
+        EXPECT_DOUBLE_EQ(Used(c.field), c.used) << name;
+        CloseAfterCalculation();
+    }
+}
+
+// A drop gives the field the focus, as a click does, so that leaving it clamps the value.
+TEST_F(ProcessorWindowsTest, ADropGivesTheFieldTheFocus) {
+    Open(0);
+    Form5->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form5));
+    Form5->RxSpinEdit1->setFocus(Qt::MouseFocusReason);
+    testing_support::Drop(LineOf(Form5->RxSpinEdit4), QStringLiteral("9"));
+    EXPECT_EQ(Form5->RxSpinEdit4->Text(), QStringLiteral("2509"));
+    EXPECT_TRUE(Form5->RxSpinEdit4->hasFocus());
+    Form5->RxSpinEdit1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Form5->RxSpinEdit4->Text(), QStringLiteral("1000"));
+    EXPECT_EQ(SchemeRecs[0].DeviceSize, 1000);
+}
+
+// A refused key changes nothing, the undo history included.
+TEST_F(ProcessorWindowsTest, ARefusedKeyLeavesTheUndoHistory) {
+    Open(0);
+    platform::SpinEdit* edit = Form5->RxSpinEdit1;
+    ASSERT_EQ(edit->Text(), QStringLiteral("1.00"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("5,a"));  // a second separator and a letter: refused
+    EXPECT_EQ(edit->Text(), QStringLiteral("1.05"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), QStringLiteral("1.0"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), QStringLiteral("1.00"));
 }
 
 // A damaged work file's 0 or NaN is shown as the field's limit and is what the
