@@ -177,17 +177,23 @@ bool LimitedEdit::FocusForDrop() {
     return true;
 }
 
-void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
-    // QLineEdit only pops its menu up and returns; the menu's Paste runs
-    // later, from the event loop. So the menu is built here and its Paste
-    // brings the clipboard in through the field's own checks.
+QMenu* LimitedEdit::CreateCheckedContextMenu() {
     QMenu* menu = createStandardContextMenu();
-    if (menu == nullptr) return;
+    if (menu == nullptr) return nullptr;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction* paste = PasteAction(*menu)) {
         disconnect(paste, nullptr, this, nullptr);
         connect(paste, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
     }
+    return menu;
+}
+
+void LimitedEdit::contextMenuEvent(QContextMenuEvent* event) {
+    // QLineEdit only pops its menu up and returns; the menu's Paste runs
+    // later, from the event loop. So the menu is built here and its Paste
+    // brings the clipboard in through the field's own checks.
+    QMenu* menu = CreateCheckedContextMenu();
+    if (menu == nullptr) return;
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class QMenu;
+
 namespace platform {
 
 class LimitedEdit : public QLineEdit {
@@ -20,6 +22,10 @@ public:
     explicit LimitedEdit(int maxLength, QWidget* parent = nullptr);
 
     int MaxLength() const { return maxLength_; }
+
+    // The field's standard context menu, deleted once closed, whose Paste
+    // brings the clipboard in through the field's checks.
+    QMenu* CreateCheckedContextMenu();
 
 protected:
     // Brings text in as the user's paste does: at the cursor, over the

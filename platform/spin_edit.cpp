@@ -28,22 +28,13 @@ QString WithSeparator(QString text) {
 }
 
 // The spin edit's own line edit: text that arrives whole comes in through the
-// float field's separator mapping, and a drop it takes gives the field the focus.
+// float field's separator mapping; a drop it takes gives it, and so the spin
+// edit whose focus proxy it is, the focus, as every field's drop does.
 class SpinLine final : public LimitedEdit {
 public:
-    SpinLine(SpinEdit* spin, bool decimal) : LimitedEdit(kLongest, spin), spin_(spin), decimal_(decimal) {
+    SpinLine(QWidget* spin, bool decimal) : LimitedEdit(kLongest, spin), decimal_(decimal) {
         // The name Qt gives a spin box's own line edit.
         setObjectName(QStringLiteral("qt_spinbox_lineedit"));
-    }
-
-    // Makes the Paste of a context menu of this edit bring the clipboard in as the paste keys do.
-    void RoutePaste(QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            // QLineEdit connects its Paste by name; a later Qt may connect it by pointer.
-            const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-                               disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-            if (paste) connect(action, &QAction::triggered, this, [this] { PasteClipboard(); });
-        }
     }
 
 protected:
@@ -51,21 +42,10 @@ protected:
         return decimal_ ? WithSeparator(arriving) : arriving;
     }
 
-    void dropEvent(QDropEvent* event) override {
-        LimitedEdit::dropEvent(event);
-        if (event->isAccepted() && (spin_->focusPolicy() & Qt::ClickFocus)) spin_->setFocus(Qt::MouseFocusReason);
-    }
-
 private:
     // QLineEdit's own longest text.
     static constexpr int kLongest = 32767;
 
-    void PasteClipboard() {
-        const QString pasted = QGuiApplication::clipboard()->text();
-        if (!pasted.isEmpty() || hasSelectedText()) InsertArriving(pasted);
-    }
-
-    SpinEdit* spin_;
     bool decimal_;
 };
 
@@ -258,11 +238,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
 
 void SpinEdit::contextMenuEvent(QContextMenuEvent* event) {
     // The menu of QAbstractSpinBox, whose Paste would bring the clipboard in unmapped.
-    auto* line = static_cast<SpinLine*>(lineEdit());
-    QMenu* menu = line->createStandardContextMenu();
+    QMenu* menu = static_cast<SpinLine*>(lineEdit())->CreateCheckedContextMenu();
     if (menu == nullptr) return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    line->RoutePaste(menu);
     menu->addSeparator();
     const StepEnabled enabled = stepEnabled();
     QAction* up = menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); });
