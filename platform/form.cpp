@@ -240,8 +240,6 @@ void Form::CenterOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
-void Form::FitToLayout(QLayout* layout) { FitToLayout(layout, Fit{}); }
-
 void Form::CenterOn(const QWidget* other) {
     if (!other) return;
     const QRect r = other->frameGeometry();

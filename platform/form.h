@@ -10,12 +10,11 @@
 #include <QString>
 #include <QWidget>
 
-class QLayout;
-
 #include <functional>
 
 class QAbstractButton;
 class QAction;
+class QLayout;
 
 namespace platform {
 
@@ -30,6 +29,16 @@ enum FormStyle : unsigned {
     DragByBody = 1u << 4,   // dragged by pressing anywhere on the window
     NoMaximize = 1u << 5,   // no maximize box
     NoMinimize = 1u << 6,   // no minimize box
+};
+
+// How Form::FitToLayout sizes a window; left at their defaults, the client
+// area takes the size the layout prefers and the window is centred on the screen.
+struct Fit {
+    int width = 0;                  // a client width of its own; 0 takes the layout's
+    int leastWidth = 0;             // the client area no narrower than this
+    bool least = false;             // the least size the layout allows, not the size it prefers
+    QWidget* background = nullptr;  // a picture stretched over the client area, under every control
+    bool centre = true;             // false leaves the placing to the window
 };
 
 class Form : public QWidget {
@@ -77,8 +86,10 @@ public:
     void SetClientSize(int width, int height);
     void CenterOnScreen();
     void CenterOn(const QWidget* other);
-    // The client area as large as the layout wants it, the window centred on the screen.
-    void FitToLayout(QLayout* layout);
+    // The client area as large as the layout wants it (see Fit). The size is
+    // the layout's own, its margins included and a menu bar it holds left out;
+    // where the layout wraps text, the height follows from the width.
+    void FitToLayout(QLayout* layout, const Fit& fit = {});
 
     unsigned Styles() const { return styles_; }
 
@@ -130,20 +141,6 @@ private:
     bool closing_ = false;          // inside FormCloseQuery or FormClose
     bool maximizeAgain_ = false;    // shown maximised without a maximise box, not yet asked again
     ModalRun* run_ = nullptr;       // the window's modal run, while it goes on
-
-public:
-    // How FitToLayout sizes a window; left at their defaults, the client area
-    // takes the size the layout prefers and the window is centred on the screen.
-    struct Fit {
-        int width = 0;                  // a client width of its own; 0 takes the layout's
-        int leastWidth = 0;             // the client area no narrower than this
-        bool least = false;             // the least size the layout allows, not the size it prefers
-        QWidget* background = nullptr;  // a picture stretched over the client area, under every control
-        bool centre = true;             // false leaves the placing to the window
-    };
-    // The size is the layout's own, its margins included and a menu bar it
-    // holds left out; where the layout wraps text, the height follows from the width.
-    void FitToLayout(QLayout* layout, const Fit& fit);
 };
 
 // Called from inside each modal run's loop once its window is shown and

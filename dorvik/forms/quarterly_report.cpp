@@ -12,8 +12,8 @@
 #include "platform/fixed_text.h"
 #include "platform/fonts.h"
 #include "platform/modal_look.h"
+#include "platform/pending_updates.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -59,21 +59,6 @@ ValueCell MakeValueCell(QWidget* parent, int valueWidth) {
     value->setMinimumWidth(valueWidth);
     layout->addWidget(value);
     return {frame, value};
-}
-
-// Showing a window posts a delayed update for it and for each of its controls,
-// and changing the controls' texts and visibility posts layout requests. Left
-// to the event loop, they can arrive after the window's first paint, the one
-// its exposure asks for, and paint it whole a second time; delivered at once,
-// while the window waits for its exposure, they are painted with it.
-void DeliverPendingUpdates(QWidget* window) {
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    // Each widget after the widgets inside it, whose layouts can ask the
-    // enclosing ones to lay out again.
-    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
-        QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
-    for (QWidget* widget : std::as_const(widgets)) QCoreApplication::sendPostedEvents(widget, QEvent::UpdateLater);
 }
 
 } // namespace
@@ -238,7 +223,7 @@ void TForm21::FormActivate() {
     for (QWidget* widget : std::as_const(leftColumn_)) widget->setVisible(two);
     Label45->setText(two ? QStringLiteral("МП 2") : QStringLiteral("МП 1"));
     FillReport();
-    DeliverPendingUpdates(this);
+    platform::DeliverPendingUpdates(this);
 }
 
 void TForm21::FillReport() {

@@ -6,12 +6,12 @@
 #include "platform/pictures.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QThread>
-#include <QWindow>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTimer>
+#include <QWindow>
 
 namespace dorvik {
 
@@ -34,6 +34,23 @@ QLabel* Caption(QWidget* parent, const QString& text, const QFont& font, const Q
     label->setGeometry(area);
     return label;
 }
+
+// Ends a wait once the window is exposed.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QWindow* window, QEventLoop* wait) : window_(window), wait_(wait) {
+        if (window_) window_->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        // The window knows it is exposed before the event reaches it.
+        if (event->type() == QEvent::Expose && window_->isExposed()) wait_->quit();
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    QEventLoop* wait_;
+};
 } // namespace
 
 TFormZAS::TFormZAS() : platform::Form(QStringLiteral("FormZAS"), platform::Borderless) {
@@ -61,13 +78,12 @@ void TFormZAS::ShowNow() {
     // blocks every repaint: the picture must be on screen before this returns.
     // A window manager maps the window a while after show(), so events are
     // handled (no user input) until it is exposed, for a bounded time.
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        const QWindow* window = windowHandle();
-        if ((window && window->isExposed()) || waited.elapsed() >= kExposeTimeoutMs) break;
-        QThread::msleep(5);
+    QWindow* window = windowHandle();
+    if (!window || !window->isExposed()) {
+        QEventLoop loop;
+        ExposureWatch exposure(window, &loop);
+        QTimer::singleShot(kExposeTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -291,9 +291,8 @@ void Chart::MarkStale() {
 
 void Chart::Refresh() const {
     if (!stale_) return;
-    auto* self = const_cast<Chart*>(this);
-    self->stale_ = false;
-    for (auto& s : self->series_) {
+    stale_ = false;
+    for (const auto& s : series_) {
         if (!s->viewStale_) continue;
         s->viewStale_ = false;
         if (kind_ != ChartKind::Line) continue;
@@ -302,7 +301,7 @@ void Chart::Refresh() const {
         for (const SeriesPoint& p : s->points_) points << QPointF(p.x, p.value);
         static_cast<QLineSeries*>(s->view_)->replace(points);
     }
-    self->UpdateAxes();
+    UpdateAxes();
 }
 
 void Chart::showEvent(QShowEvent* event) {
@@ -335,7 +334,7 @@ int Chart::PointsShownMost() const {
     return most;
 }
 
-void Chart::UpdateAxes() {
+void Chart::UpdateAxes() const {
     UpdateBottomAxis();
     UpdateValueAxis();
     viewport()->update();
@@ -359,7 +358,7 @@ int Chart::WorkOutLabelStep() const {
     return std::max(1, static_cast<int>(std::ceil(needed / perPoint - 1e-9)));
 }
 
-void Chart::UpdateBottomAxis() {
+void Chart::UpdateBottomAxis() const {
     // Bottom labels from the longest series drawn: the series of one chart are
     // filled together, so their labels agree.
     const ChartSeries* longest = nullptr;
@@ -401,7 +400,7 @@ void Chart::UpdateBottomAxis() {
     for (qsizetype i = same; i < wanted.size(); ++i) axisX_->append(wanted[i].first, wanted[i].second);
 }
 
-void Chart::UpdateValueAxis() {
+void Chart::UpdateValueAxis() const {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (const auto& s : series_) {

@@ -81,7 +81,7 @@ private:
     QColor color_;
     std::vector<SeriesPoint> points_;
     bool active_ = true;
-    bool viewStale_ = false;  // line series: the view lacks points added since
+    mutable bool viewStale_ = false;   // line series: the view lacks points added since
     QAbstractSeries* view_ = nullptr;  // listed in the chart, hidden while inactive
 };
 
@@ -149,9 +149,12 @@ private:
     void Relist();
     // Notes that the axes (and a line chart's drawn points) need working out.
     void MarkStale();
-    void UpdateAxes();
-    void UpdateBottomAxis();
-    void UpdateValueAxis();
+    // The axes and a line chart's drawn points are a cache of the points:
+    // working them out changes what is drawn, never what the chart holds, so
+    // the accessors that read them bring them up to date first.
+    void UpdateAxes() const;
+    void UpdateBottomAxis() const;
+    void UpdateValueAxis() const;
     int WorkOutLabelStep() const;
     int PointsShownMost() const;
     QAbstractSeries* ListedSeries() const;
@@ -161,10 +164,10 @@ private:
     std::vector<std::unique_ptr<ChartSeries>> series_;
     QCategoryAxis* axisX_;
     QValueAxis* axisY_;
-    double first_ = 0;      // bar charts: the first position shown
-    bool stale_ = false;    // the axes need working out
-    bool posted_ = false;   // a layout is due once the event loop is back
-    int labelStep_ = 1;     // line charts: every labelStep_-th point labelled
+    double first_ = 0;            // bar charts: the first position shown
+    mutable bool stale_ = false;  // the axes need working out
+    bool posted_ = false;         // a layout is due once the event loop is back
+    mutable int labelStep_ = 1;   // line charts: every labelStep_-th point labelled
     bool dragging_ = false;
     double dragX_ = 0;
 };

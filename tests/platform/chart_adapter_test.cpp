@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 using platform::Chart;
 using platform::ChartKind;
@@ -300,5 +302,49 @@ TEST(LineChartTest, BottomLabelsAreWholeAndApartAtAnyNumberOfPoints) {
             const double perPoint = plot.width() / (count - 1);
             EXPECT_LT((step - 1) * perPoint, metrics.horizontalAdvance(QString::number(count)) + 2 * metrics.averageCharWidth());
         }
+    }
+}
+
+TEST(ValueAxisTest, RangeAndTicksForFixedPoints) {
+    // Bars stand on zero with 15 % of the span added beyond them for their
+    // marks; lines get 5 % on each side (a flat line 5 % of its value, at
+    // least 1). The range is then rounded out as from five ticks: a nice span,
+    // a nice step of a quarter of it, and the ends on whole steps. (A span
+    // rounded so gives the same step for six or seven ticks as for five.)
+    struct Case {
+        ChartKind kind;
+        std::vector<std::vector<double>> series;
+        double min, max;
+        int ticks;
+    };
+    const Case cases[] = {
+        {ChartKind::Bar, {}, 0, 0.15, 4},
+        {ChartKind::Bar, {{48}, {50}}, 0, 60, 4},
+        {ChartKind::Bar, {{100}}, 0, 150, 4},
+        {ChartKind::Bar, {{60}}, 0, 80, 5},
+        {ChartKind::Bar, {{80}}, 0, 100, 6},
+        {ChartKind::Bar, {{-1108.5, 48, 6565.91}}, -4000, 8000, 7},
+        {ChartKind::Bar, {{-30, -10}}, -40, 0, 5},
+        {ChartKind::Line, {}, -1, 1, 5},
+        {ChartKind::Line, {{5, 5}}, 4, 6, 5},
+        {ChartKind::Line, {{1000}}, 940, 1060, 7},
+        {ChartKind::Line, {{0, 96}}, -50, 150, 5},  // 100.8 at the top is beyond 100
+        {ChartKind::Line, {{66, -1108, -5026, -4629, -7689, 6565.91, 1, 2, 3, 4, 5, 6}}, -10000, 10000, 5},
+    };
+    for (const Case& c : cases) {
+        Chart chart(c.kind, "t");
+        std::string points;
+        for (const std::vector<double>& values : c.series) {
+            ChartSeries* s = chart.AddSeries("S", Qt::blue);
+            for (double v : values) {
+                s->AddPoint(v, "x", Qt::blue);
+                points += std::to_string(v) + " ";
+            }
+            points += "| ";
+        }
+        SCOPED_TRACE((c.kind == ChartKind::Bar ? "bars " : "lines ") + points);
+        EXPECT_DOUBLE_EQ(chart.ValueMin(), c.min);
+        EXPECT_DOUBLE_EQ(chart.ValueMax(), c.max);
+        EXPECT_EQ(ValueAxisOf(chart)->tickCount(), c.ticks);
     }
 }
