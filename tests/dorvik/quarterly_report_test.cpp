@@ -3,6 +3,7 @@
 #include "dorvik/forms/competitor.h"
 #include "dorvik/forms/statistics.h"
 #include "platform/clickable_picture.h"
+#include "support/whole_paints.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -131,21 +132,7 @@ TEST_F(ReportTest, WideValuesShowWholeInExponentForm) {
     });
 }
 
-// Counts a window's paints that cover it whole.
-class WholePaints : public QObject {
-public:
-    explicit WholePaints(QWidget* window) : window_(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint &&
-            QRegion(window_->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
-            ++count;
-        return false;
-    }
-    int count = 0;
-
-private:
-    QWidget* window_;
-};
+using testing_support::WholePaints;
 
 TEST_F(ReportTest, IsPaintedWholeOnceEachTimeTheBlankReturns) {
     Play([this](TForm21* report) {

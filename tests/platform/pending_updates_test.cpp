@@ -1,5 +1,6 @@
 #include "platform/form.h"
 #include "platform/pending_updates.h"
+#include "support/whole_paints.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -49,21 +50,7 @@ void Settle() {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
 }
 
-// Counts the paints that cover the window whole.
-class WholePaints : public QObject {
-public:
-    explicit WholePaints(QWidget* window) : window_(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint &&
-            QRegion(window_->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
-            ++count;
-        return false;
-    }
-    int count = 0;
-
-private:
-    QWidget* window_;
-};
+using testing_support::WholePaints;
 
 TEST(DeliverPendingUpdates, AWindowWhoseControlsChangedOnItsReturnIsPaintedWholeOnce) {
     struct Case {
