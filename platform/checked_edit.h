@@ -19,9 +19,6 @@ namespace platform {
 class CheckedEdit : public LimitedEdit {
     Q_OBJECT
 public:
-    // "No maximum": the longest text a single-line edit takes anyway.
-    static constexpr int kNoMaximum = 32767;
-
     // Sees each typed character (Backspace as 8, Enter as 13, Escape as 27,
     // Ctrl with a letter as that letter's control character) and the field's
     // whole text before it, selection included; returns the character the

@@ -19,6 +19,9 @@ namespace platform {
 class LimitedEdit : public QLineEdit {
     Q_OBJECT
 public:
+    // "No maximum": the longest text a single-line edit takes anyway.
+    static constexpr int kNoMaximum = 32767;
+
     explicit LimitedEdit(int maxLength, QWidget* parent = nullptr);
 
     int MaxLength() const { return maxLength_; }

@@ -5,9 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -32,7 +30,7 @@ QString WithSeparator(QString text) {
 // edit whose focus proxy it is, the focus, as every field's drop does.
 class SpinLine final : public LimitedEdit {
 public:
-    SpinLine(QWidget* spin, bool decimal) : LimitedEdit(kLongest, spin), decimal_(decimal) {
+    SpinLine(QWidget* spin, bool decimal) : LimitedEdit(kNoMaximum, spin), decimal_(decimal) {
         // The name Qt gives a spin box's own line edit.
         setObjectName(QStringLiteral("qt_spinbox_lineedit"));
     }
@@ -43,9 +41,6 @@ protected:
     }
 
 private:
-    // QLineEdit's own longest text.
-    static constexpr int kLongest = 32767;
-
     bool decimal_;
 };
 
